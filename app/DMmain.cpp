@@ -2,9 +2,6 @@
 
 #include <exception>
 
-#include "app/HtmlHelp.h"
-#include "app/MessageBox.h"
-#include "app/ZyApplication.h"
 #include "gen4/ZyGen4.h"
 #include "gen4/ZyGen4ChannelA.h"
 #include "gen4/ZyGen4ChannelB.h"
@@ -13,7 +10,10 @@
 #include "gen4/engines/ZyGen4IntModulation.h"
 #include "gen4/engines/ZyGen4Tuner.h"
 #include "options/ZyAppOptionsRepository.h"
-#include "ui/BusyCursor.h"
+#include "qtbind/BusyCursor.h"
+#include "qtbind/HtmlHelp.h"
+#include "qtbind/MessageBox.h"
+#include "qtbind/ZyApplication.h"
 #include "ui/frameCh.h"
 
 TDMmain::TDMmain(TUsbDriver& driver, TTickSource& ticks, TTimerHost& timers,

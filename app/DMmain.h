@@ -3,24 +3,17 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/Component.h"
+#include "ui/DataModule.h"
 
-class QWidget;
 class TUsbDriver;
 class TTickSource;
 class TTimerHost;
 class TZyGen4;
 class TZyGen4Channel;
-class TZyAppOptionsRepository;
-class TZyAppBoolOption;
-class TZyAppDblOption;
-class TZyAppIntOption;
-class TframeCh;
-class TRemoteControl;
 
 // The application data module: owns the generator with the program's starting
 // values and the options repository with the four application options, and
@@ -28,8 +21,8 @@ class TRemoteControl;
 // boxes. The driver, tick source and timer host are the caller's and must
 // outlive the module; so tests can run the whole program over a recording
 // driver, fake ticks and hand-fired timers, with the options file of their
-// choice.
-class TDMmain : public QObject, public TComponent {
+// choice. The windows reach it through TDataModule.
+class TDMmain : public QObject, public TComponent, public TDataModule {
     Q_OBJECT
 
   public:
@@ -40,8 +33,8 @@ class TDMmain : public QObject, public TComponent {
     ~TDMmain() override;
 
     // Components.
-    TZyGen4* ZyGen() const { return zyGen_.get(); }
-    TZyAppOptionsRepository* ZyAppOptionsRep() const { return zyAppOptionsRep_.get(); }
+    TZyGen4* ZyGen() const override { return zyGen_.get(); }
+    TZyAppOptionsRepository* ZyAppOptionsRep() const override { return zyAppOptionsRep_.get(); }
 
     // The reference frequencies the options take, in MHz: above 0, within
     // what the reference edit holds (three whole digits, six decimals).
@@ -50,29 +43,9 @@ class TDMmain : public QObject, public TComponent {
 
     // Fields.
     uint32_t HelpCookie = 0;
-    TZyAppBoolOption* AutoConnectOption = nullptr;
-    TZyAppDblOption* RefFreqOption = nullptr;
-    TZyAppIntOption* FreqScaleOption = nullptr;
-    TZyAppBoolOption* UseExtFreqOption = nullptr;
-    TframeCh* ChAFrame = nullptr;
-    TframeCh* ChBFrame = nullptr;
-    // The window's SCPI server with its options (the main window sets it).
-    TRemoteControl* RemoteControl = nullptr;
 
-    // Owner of the message boxes the module shows (the main window sets it).
-    QWidget* MainWindow = nullptr;
-    // Runs after every connect or disconnect attempt, after the panels were
-    // told; the main window refreshes its connect and disconnect actions.
-    std::function<void()> OnActiveStateChanged;
-
-    // The generator's clock from the options: UseExtRefFreq, then RefFreq,
-    // then FreqScale (RefFreq and FreqScale are only taken with the external
-    // reference on).
-    void ApplyGenOptions();
-
-    // Help requests of the windows, by the application's help command
-    // numbers; false when the command is not handled here (13).
-    bool ApplicationEventsMainHelp(uint16_t Command, intptr_t Data, bool& CallHelp);
+    void ApplyGenOptions() override;
+    bool ApplicationEventsMainHelp(uint16_t Command, intptr_t Data, bool& CallHelp) override;
 
     // Generator event handlers.
     void ZyGenADCTimer(TZyGen4Channel* ch);

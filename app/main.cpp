@@ -14,10 +14,6 @@
 #include <string>
 
 #include "app/DMmain.h"
-#include "app/HtmlHelp.h"
-#include "app/OptionsLocation.h"
-#include "app/QtTimerHost.h"
-#include "app/ZyApplication.h"
 #include "monitor/LinkTap.h"
 #include "monitorui/frmMonitor.h"
 #include "options/IniFile.h"
@@ -26,6 +22,10 @@
 #include "platform/LibFtdiAccess.h"
 #include "platform/SteadyTickSource.h"
 #include "platform/UsbDriver.h"
+#include "qtbind/HtmlHelp.h"
+#include "qtbind/OptionsLocation.h"
+#include "qtbind/QtTimerHost.h"
+#include "qtbind/ZyApplication.h"
 #include "sim/VirtualInstrument.h"
 #include "ui/ColorValue.h"
 #include "ui/frameCh.h"

@@ -24,7 +24,6 @@
 #include <QVBoxLayout>
 #include <fstream>
 
-#include "app/ZyApplication.h"
 #include "monitor/ChannelPlot.h"
 #include "monitor/LinkReplay.h"
 #include "monitor/LinkTap.h"
@@ -35,6 +34,7 @@
 #include "monitorui/MonitorStateTable.h"
 #include "platform/Exceptions.h"
 #include "platform/ReplaceFile.h"
+#include "qtbind/ZyApplication.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
-#include "app/ZyApplication.h"
+#include "qtbind/ZyApplication.h"
 
 TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {}
 

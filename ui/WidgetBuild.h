@@ -4,7 +4,7 @@
 #include <QString>
 #include <utility>
 
-#include "app/ZyApplication.h"
+#include "qtbind/ZyApplication.h"
 
 class QAction;
 class QWidget;

@@ -5,10 +5,10 @@
 #include <climits>
 #include <cmath>
 
-#include "app/ZyApplication.h"
 #include "gen4/ZyGen4.h"
 #include "gen4/ZyGen4Channel.h"
 #include "platform/Exceptions.h"
+#include "qtbind/ZyApplication.h"
 #include "ui/MaskEdit.h"
 #include "ui/frameCh.h"
 

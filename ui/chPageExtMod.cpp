@@ -8,9 +8,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/ZyApplication.h"
 #include "gen4/ZyGen4Channel.h"
 #include "gen4/engines/ZyGen4ExtModulation.h"
+#include "qtbind/ZyApplication.h"
 #include "ui/frameCh.h"
 
 TchPageExtMod::TchPageExtMod(TframeCh* frame, QWidget* parent) : TchPage(frame, parent) {

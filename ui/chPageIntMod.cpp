@@ -11,12 +11,12 @@
 #include <QSizePolicy>
 #include <QVBoxLayout>
 
-#include "app/ZyApplication.h"
 #include "gen4/ZyGen4.h"
 #include "gen4/ZyGen4Channel.h"
 #include "gen4/ZyGen4Options.h"
 #include "gen4/engines/ZyGen4DDSMod.h"
 #include "gen4/engines/ZyGen4IntModulation.h"
+#include "qtbind/ZyApplication.h"
 #include "ui/EditMasks.h"
 #include "ui/MaskEdit.h"
 #include "ui/NumberText.h"

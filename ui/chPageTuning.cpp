@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ZyApplication.h"
 #include "gen4/ZyGen4.h"
 #include "gen4/ZyGen4Channel.h"
 #include "gen4/engines/ZyGen4Tuner.h"
+#include "qtbind/ZyApplication.h"
 #include "ui/frameCh.h"
 
 namespace {

@@ -12,15 +12,14 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "app/DMmain.h"
-#include "app/ZyApplication.h"
 #include "gen4/ZyGen4.h"
 #include "gen4/ZyGen4AutoUpdateSuspend.h"
 #include "gen4/ZyGen4Channel.h"
 #include "gen4/engines/ZyGen4DDSMod.h"
 #include "gen4/engines/ZyGen4ExtModulation.h"
 #include "options/ZyAppOptionsRepository.h"
-#include "ui/BusyCursor.h"
+#include "qtbind/BusyCursor.h"
+#include "qtbind/ZyApplication.h"
 #include "ui/ColorValue.h"
 #include "ui/EditMasks.h"
 #include "ui/FixDecimalSeparator.h"
@@ -193,16 +192,15 @@ void TframeCh::AttachValidation(TMaskEdit* edit) {
 void TframeCh::InitFrame() {
     const TDefaultColors& def = ChLetter == 'B' ? kColorsB : kColorsA;
     const std::string section = std::string("Ch") + ChLetter;
-    TZyAppOptionsRepository* rep = DM->ZyAppOptionsRep();
-    NameTextClrOption = rep->AddAppColorOption(this, section, "NameTextClr", def.nameText);
-    OnColorOption = rep->AddAppColorOption(this, section, "OnColor", def.on);
-    OffColorOption = rep->AddAppColorOption(this, section, "OffColor", def.off);
+    NameTextClrOption = OptionsRep->AddAppColorOption(this, section, "NameTextClr", def.nameText);
+    OnColorOption = OptionsRep->AddAppColorOption(this, section, "OnColor", def.on);
+    OffColorOption = OptionsRep->AddAppColorOption(this, section, "OffColor", def.off);
     ApplyColors(true);
     InitModePages();
 }
 
 void TframeCh::ApplyColors(bool reload) {
-    if (reload) DM->ZyAppOptionsRep()->LoadOptions();
+    if (reload) OptionsRep->LoadOptions();
     QPalette pal = chBox_ChOpen->palette();
     pal.setColor(QPalette::WindowText,
                  ColorFromValue(static_cast<int32_t>(NameTextClrOption->Value()),

@@ -14,7 +14,6 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QStackedWidget;
-class TDMmain;
 class TMaskEdit;
 class TchPageExtMod;
 class TchPageIntMod;
@@ -23,6 +22,7 @@ class TchPageLFMSync;
 class TchPageTuning;
 class TchPageXSK;
 class TZyAppColorOption;
+class TZyAppOptionsRepository;
 class TZyGen4;
 class TZyGen4Channel;
 
@@ -64,7 +64,7 @@ class TframeCh : public QFrame, public TComponent {
 
     // --- Fields set by the main window before InitFrame -------------------
     TZyGen4Channel* Channel = nullptr;
-    TDMmain* DM = nullptr;  // reaches the options repository
+    TZyAppOptionsRepository* OptionsRep = nullptr;  // holds the colour options
     bool AutoApply = true;
     char ChLetter = 'A';
     TZyAppColorOption* NameTextClrOption = nullptr;

@@ -21,20 +21,20 @@
 #include <QUrl>
 #include <utility>
 
-#include "app/DMmain.h"
-#include "app/MessageBox.h"
-#include "app/RemoteControl.h"
-#include "app/ZyApplication.h"
 #include "gen4/ZyGen4.h"
 #include "gen4/ZyGen4AutoUpdateSuspend.h"
 #include "gen4/ZyGen4ChannelA.h"
 #include "gen4/ZyGen4ChannelB.h"
 #include "gen4/ZyGen4Options.h"
 #include "options/ZyAppOptionsRepository.h"
-#include "ui/BusyCursor.h"
+#include "qtbind/BusyCursor.h"
+#include "qtbind/MessageBox.h"
+#include "qtbind/ZyApplication.h"
+#include "ui/DataModule.h"
 #include "ui/Icons.h"
 #include "ui/MaskEdit.h"
 #include "ui/OpenFailureText.h"
+#include "ui/RemoteControl.h"
 #include "ui/WidgetBuild.h"
 #include "ui/frameCh.h"
 #include "ui/frmAbout.h"
@@ -73,7 +73,7 @@ class TOnExit {
 
 }  // namespace
 
-TfrmMain::TfrmMain(TDMmain* dm, bool simulation, QWidget* parent)
+TfrmMain::TfrmMain(TDataModule* dm, bool simulation, QWidget* parent)
     : QMainWindow(parent), Gen(dm->ZyGen()), DM(dm) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Универсальный двухканальный генератор Тайра-9"));
@@ -275,8 +275,8 @@ void TfrmMain::BuildToolBar() {
 void TfrmMain::FormCreate() {
     frameChA->Channel = Gen->ChA();
     frameChB->Channel = Gen->ChB();
-    frameChA->DM = DM;
-    frameChB->DM = DM;
+    frameChA->OptionsRep = DM->ZyAppOptionsRep();
+    frameChB->OptionsRep = DM->ZyAppOptionsRep();
     DM->ChAFrame = frameChA;
     DM->ChBFrame = frameChB;
     DM->MainWindow = this;

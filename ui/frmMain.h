@@ -8,7 +8,7 @@ class QMenu;
 class QPushButton;
 class QStatusBar;
 class QToolBar;
-class TDMmain;
+class TDataModule;
 class TRemoteControl;
 class TframeCh;
 class TfrmOptions;
@@ -25,12 +25,12 @@ class TfrmMain : public QMainWindow {
   public:
     // `simulation` adds the permanent "Виртуальный прибор" label to the
     // status bar. Runs FormCreate, which may connect (AutoConnect).
-    explicit TfrmMain(TDMmain* dm, bool simulation = false, QWidget* parent = nullptr);
+    explicit TfrmMain(TDataModule* dm, bool simulation = false, QWidget* parent = nullptr);
     // Clears the data module's references to the panels first.
     ~TfrmMain() override;
 
     TZyGen4* Gen = nullptr;
-    TDMmain* DM = nullptr;
+    TDataModule* DM = nullptr;
     // The options dialog, created by start-up after this window; not owned.
     TfrmOptions* frmOptions = nullptr;
     // The instrument monitor, a window of its own created by start-up; not owned.

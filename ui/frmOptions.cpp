@@ -23,9 +23,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/DMmain.h"
-#include "app/MessageBox.h"
-#include "app/ZyApplication.h"
 #include "gen4/ZyGen4.h"
 #include "options/ZyAppBoolOption.h"
 #include "options/ZyAppColorOption.h"
@@ -33,7 +30,10 @@
 #include "options/ZyAppIntOption.h"
 #include "options/ZyAppOptionsRepository.h"
 #include "platform/Exceptions.h"
+#include "qtbind/MessageBox.h"
+#include "qtbind/ZyApplication.h"
 #include "ui/ColorComboBox.h"
+#include "ui/DataModule.h"
 #include "ui/EditMasks.h"
 #include "ui/FixDecimalSeparator.h"
 #include "ui/MaskEdit.h"
@@ -49,7 +49,7 @@ QLabel* AddRowLabel(QGridLayout* grid, int row, const QString& text, QWidget* pa
 }
 }  // namespace
 
-TfrmOptions::TfrmOptions(TDMmain* dm, QWidget* parent) : QDialog(parent), dm_(dm) {
+TfrmOptions::TfrmOptions(TDataModule* dm, QWidget* parent) : QDialog(parent), dm_(dm) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Параметры"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

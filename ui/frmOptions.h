@@ -14,7 +14,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 class TColorComboBox;
-class TDMmain;
+class TDataModule;
 class TMaskEdit;
 
 // The options dialog. It edits copies of the application options in its
@@ -27,7 +27,7 @@ class TfrmOptions : public QDialog {
 
   public:
     // `dm` gives the options and the generator; it must outlive the dialog.
-    explicit TfrmOptions(TDMmain* dm, QWidget* parent = nullptr);
+    explicit TfrmOptions(TDataModule* dm, QWidget* parent = nullptr);
     ~TfrmOptions() override;
 
     // Fills the controls from the option values; with `reload`, first reads
@@ -117,5 +117,5 @@ class TfrmOptions : public QDialog {
     QWidget* MakeColorPage(const char* name, const QString& caption, char channel,
                            TColorComboBox*& nameText, TColorComboBox*& on, TColorComboBox*& off);
 
-    TDMmain* dm_;
+    TDataModule* dm_;
 };

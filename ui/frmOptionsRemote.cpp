@@ -7,11 +7,11 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "app/DMmain.h"
-#include "app/RemoteControl.h"
 #include "options/ZyAppBoolOption.h"
 #include "options/ZyAppIntOption.h"
 #include "options/ZyAppStrOption.h"
+#include "ui/DataModule.h"
+#include "ui/RemoteControl.h"
 #include "ui/frmOptions.h"
 
 void TfrmOptions::BuildRemotePage() {

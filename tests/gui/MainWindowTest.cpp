@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/MessageBox.h"
 #include "options/ZyAppOptionsRepository.h"
+#include "qtbind/MessageBox.h"
 #include "tests/fixtures/GuiFixture.h"
 #include "ui/MaskEdit.h"
 #include "ui/chPageExtMod.h"

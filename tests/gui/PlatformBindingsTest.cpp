@@ -8,11 +8,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/OptionsLocation.h"
-#include "app/QtTimerHost.h"
 #include "platform/Exceptions.h"
+#include "qtbind/BusyCursor.h"
+#include "qtbind/OptionsLocation.h"
+#include "qtbind/QtTimerHost.h"
 #include "tests/fixtures/GuiFixture.h"
-#include "ui/BusyCursor.h"
 #include "ui/EditMasks.h"
 #include "ui/FixDecimalSeparator.h"
 #include "ui/MaskEdit.h"

@@ -8,10 +8,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-#include "app/RemoteControl.h"
-#include "app/ScpiTcpServer.h"
+#include "qtbind/ScpiTcpServer.h"
 #include "tests/fixtures/GuiFixture.h"
 #include "ui/MaskEdit.h"
+#include "ui/RemoteControl.h"
 #include "ui/chPageIntMod.h"
 #include "ui/frmOptions.h"
 

@@ -1,4 +1,4 @@
-#include "ui/BusyCursor.h"
+#include "qtbind/BusyCursor.h"
 
 #include <QApplication>
 

@@ -6,7 +6,7 @@
 
 #include "platform/Component.h"
 
-class TDMmain;
+class TDataModule;
 class TframeCh;
 class TScpiEngine;
 class TScpiTcpServer;
@@ -26,7 +26,7 @@ class TRemoteControl : public QObject, public TComponent {
     static constexpr int kDefaultPort = 5025;
 
     // `dm` must outlive this; its panels are shown once the main window set them.
-    explicit TRemoteControl(TDMmain* dm, QObject* parent = nullptr);
+    explicit TRemoteControl(TDataModule* dm, QObject* parent = nullptr);
     ~TRemoteControl() override;
 
     TZyAppBoolOption* EnabledOption = nullptr;
@@ -48,7 +48,7 @@ class TRemoteControl : public QObject, public TComponent {
     static void ShowInPanel(TframeCh* frame);
     static void ShowIntModulationChoices(TframeCh* frame);
 
-    TDMmain* dm_;
+    TDataModule* dm_;
     std::unique_ptr<TScpiEngine> engine_;
     std::unique_ptr<TScpiTcpServer> server_;
 };

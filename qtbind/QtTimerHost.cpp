@@ -1,9 +1,9 @@
-#include "app/QtTimerHost.h"
+#include "qtbind/QtTimerHost.h"
 
 #include <QTimer>
 #include <climits>
 
-#include "app/ZyApplication.h"
+#include "qtbind/ZyApplication.h"
 
 TQtTimerHost::TQtTimerHost(QObject* parent) : QObject(parent) {}
 

@@ -1,4 +1,4 @@
-#include "app/HtmlHelp.h"
+#include "qtbind/HtmlHelp.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <utility>
 
-#include "ui/HelpViewer.h"
+#include "qtbind/HelpViewer.h"
 
 namespace {
 

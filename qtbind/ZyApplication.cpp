@@ -1,8 +1,8 @@
-#include "app/ZyApplication.h"
+#include "qtbind/ZyApplication.h"
 
 #include <exception>
 
-#include "app/MessageBox.h"
+#include "qtbind/MessageBox.h"
 
 namespace {
 QString& TitleRef() {

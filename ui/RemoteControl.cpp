@@ -1,4 +1,4 @@
-#include "app/RemoteControl.h"
+#include "ui/RemoteControl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -6,20 +6,20 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "app/DMmain.h"
-#include "app/ScpiTcpServer.h"
 #include "gen4/ZyGen4.h"
 #include "gen4/ZyGen4Channel.h"
 #include "gen4/engines/ZyGen4DDSMod.h"
 #include "gen4/engines/ZyGen4IntModulation.h"
 #include "options/ZyAppOptionsRepository.h"
+#include "qtbind/ScpiTcpServer.h"
 #include "scpi/ScpiEngine.h"
+#include "ui/DataModule.h"
 #include "ui/chPageIntMod.h"
 #include "ui/chPageLFM.h"
 #include "ui/chPageXSK.h"
 #include "ui/frameCh.h"
 
-TRemoteControl::TRemoteControl(TDMmain* dm, QObject* parent)
+TRemoteControl::TRemoteControl(TDataModule* dm, QObject* parent)
     : QObject(parent), TComponent(nullptr), dm_(dm) {
     setObjectName(QStringLiteral("RemoteControl"));
     TZyAppOptionsRepository* rep = dm_->ZyAppOptionsRep();

@@ -1,4 +1,4 @@
-#include "app/MessageBox.h"
+#include "qtbind/MessageBox.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,4 +1,4 @@
-#include "app/OptionsLocation.h"
+#include "qtbind/OptionsLocation.h"
 
 #include <QDir>
 #include <QFileInfo>

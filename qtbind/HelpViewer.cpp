@@ -1,4 +1,4 @@
-#include "ui/HelpViewer.h"
+#include "qtbind/HelpViewer.h"
 
 #include <QDir>
 #include <QFileInfo>

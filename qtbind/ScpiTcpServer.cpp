@@ -1,4 +1,4 @@
-#include "app/ScpiTcpServer.h"
+#include "qtbind/ScpiTcpServer.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>

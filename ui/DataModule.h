@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+class QWidget;
+class TRemoteControl;
+class TZyAppBoolOption;
+class TZyAppDblOption;
+class TZyAppIntOption;
+class TZyAppOptionsRepository;
+class TZyGen4;
+class TframeCh;
+
+// The application data module as the windows see it: the generator, the
+// options repository with the four application options, the clock and help
+// requests, and the links the main window hands back (its panels, itself, its
+// remote control). The data module of app/ is the implementation; the windows
+// take this, so the arrow between the two folders points from app/ to ui/
+// only, and the data module still reaches the panels to forward the
+// generator's events.
+class TDataModule {
+  public:
+    // Components.
+    virtual TZyGen4* ZyGen() const = 0;
+    virtual TZyAppOptionsRepository* ZyAppOptionsRep() const = 0;
+
+    // The generator's clock from the options: UseExtRefFreq, then RefFreq,
+    // then FreqScale (RefFreq and FreqScale are only taken with the external
+    // reference on).
+    virtual void ApplyGenOptions() = 0;
+
+    // Help requests of the windows, by the application's help command
+    // numbers; false when the command is not handled here (13).
+    virtual bool ApplicationEventsMainHelp(uint16_t Command, intptr_t Data, bool& CallHelp) = 0;
+
+    // Fields.
+    TZyAppBoolOption* AutoConnectOption = nullptr;
+    TZyAppDblOption* RefFreqOption = nullptr;
+    TZyAppIntOption* FreqScaleOption = nullptr;
+    TZyAppBoolOption* UseExtFreqOption = nullptr;
+    TframeCh* ChAFrame = nullptr;
+    TframeCh* ChBFrame = nullptr;
+    // The window's SCPI server with its options (the main window sets it).
+    TRemoteControl* RemoteControl = nullptr;
+
+    // Owner of the message boxes the module shows (the main window sets it).
+    QWidget* MainWindow = nullptr;
+    // Runs after every connect or disconnect attempt, after the panels were
+    // told; the main window refreshes its connect and disconnect actions.
+    std::function<void()> OnActiveStateChanged;
+
+  protected:
+    TDataModule() = default;
+    ~TDataModule() = default;
+    TDataModule(const TDataModule&) = delete;
+    TDataModule& operator=(const TDataModule&) = delete;
+};
