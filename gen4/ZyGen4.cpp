@@ -357,11 +357,28 @@ void TZyGen4::SaveToFile(const std::string& FileName) const {
     out.SaveAs(FileName);
 }
 
+namespace {
+
+// What is wrong with a header CheckIOMetrics refused.
+std::string HeaderError(TZyGen4FileReader& in) {
+    for (uint8_t expected : ZyGen4File::kMagic) {
+        uint8_t b;
+        if (!in.ReadByte(b) || b != expected) return "Файл не является файлом настроек генератора";
+    }
+    int32_t version = 0;
+    if (!in.ReadInt(version)) return "Файл настроек обрывается в заголовке";
+    return "Версия файла настроек " + std::to_string(version) + " не поддерживается (нужна " +
+           std::to_string(ZyGen4File::kVersion) + ")";
+}
+
+}  // namespace
+
 bool TZyGen4::LoadFromFile(const std::string& FileName) {
     lastFileError_.clear();
     TZyGen4FileReader in = TZyGen4FileReader::FromFile(FileName, ZyGen4File::kFileSize);
+    TZyGen4FileReader header = in;
     if (CheckIOMetrics(in)) {
-        lastFileError_ = "Файл не является файлом настроек генератора";
+        lastFileError_ = HeaderError(header);
         if (OnErrorFile) OnErrorFile(this);
         return false;
     }

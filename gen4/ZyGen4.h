@@ -63,6 +63,9 @@ class TZyGen4 : public TComponent {
     TZyGen4Options* Options() const { return options_.get(); }
     bool AutoUpdate() const { return autoUpdate_; }
     void SetAutoUpdate(bool v);
+    // Sets AutoUpdate without the cycle switching it on runs: for a caller
+    // that held it off and knows nothing changed meanwhile.
+    void SetAutoUpdateWithoutCycle(bool v) { autoUpdate_ = v; }
     bool UseExtRefFreq() const { return useExtRefFreq_; }
     void SetUseExtRefFreq(bool v);
     double RefFreq() const { return refFreq_; }

@@ -30,6 +30,9 @@ class TZyGen4AutoUpdateSuspend {
         gen_.SetAutoUpdate(saved_);
     }
 
+    // Leaves AutoUpdate to the caller: nothing happens when the scope ends.
+    void Dismiss() { restored_ = true; }
+
   private:
     TZyGen4& gen_;
     bool saved_;
