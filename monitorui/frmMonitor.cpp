@@ -35,6 +35,7 @@
 #include "platform/Exceptions.h"
 #include "platform/ReplaceFile.h"
 #include "qtbind/ZyApplication.h"
+#include "ui/WidgetBuild.h"
 
 namespace {
 
@@ -47,12 +48,6 @@ int ChannelsOf(const QString& meaning) {
     if (meaning.startsWith(QStringLiteral("A:"))) return TMonitorLogModel::chA;
     if (meaning.startsWith(QStringLiteral("B:"))) return TMonitorLogModel::chB;
     return TMonitorLogModel::chNone;
-}
-
-template <typename T>
-T* Named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
 }
 
 }  // namespace
@@ -80,41 +75,40 @@ void TfrmMonitor::BuildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(BuildButtonRow());
     BuildLog();
-    grdState = Named(new QTableWidget(0, 3), "grdState");
+    grdState = NewNamed<QTableWidget>("grdState", 0, 3);
     grdState->setHorizontalHeaderLabels(
         {QStringLiteral("Параметр"), QStringLiteral("Канал A"), QStringLiteral("Канал B")});
     grdState->verticalHeader()->setVisible(false);
     grdState->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grdState->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    pgMonitor = Named(new QTabWidget, "pgMonitor");
+    pgMonitor = NewNamed<QTabWidget>("pgMonitor");
     pgMonitor->addTab(grdLog, QStringLiteral("Журнал"));
     pgMonitor->addTab(grdState, QStringLiteral("Состояние"));
     pgMonitor->addTab(BuildPlots(), QStringLiteral("График"));
     layout->addWidget(pgMonitor, 1);
-    lblSource = Named(new QLabel, "lblSource");
+    lblSource = NewNamed<QLabel>("lblSource");
     layout->addWidget(lblSource);
 
-    tmrPoll = new QTimer(this);
-    tmrPoll->setObjectName(QStringLiteral("tmrPoll"));
+    tmrPoll = NewNamed<QTimer>("tmrPoll", this);
     tmrPoll->setInterval(kPollMs);
 }
 
 QHBoxLayout* TfrmMonitor::BuildButtonRow() {
     auto* top = new QHBoxLayout;
-    btnPause = Named(new QPushButton(QStringLiteral("Пауза")), "btnPause");
+    btnPause = NewNamed<QPushButton>("btnPause", QStringLiteral("Пауза"));
     btnPause->setCheckable(true);
-    btnClear = Named(new QPushButton(QStringLiteral("Очистить")), "btnClear");
-    btnCopy = Named(new QPushButton(QStringLiteral("Копировать")), "btnCopy");
-    cmbChannel = Named(new QComboBox, "cmbChannel");
+    btnClear = NewNamed<QPushButton>("btnClear", QStringLiteral("Очистить"));
+    btnCopy = NewNamed<QPushButton>("btnCopy", QStringLiteral("Копировать"));
+    cmbChannel = NewNamed<QComboBox>("cmbChannel");
     cmbChannel->addItems(
         {QStringLiteral("Оба канала"), QStringLiteral("Канал A"), QStringLiteral("Канал B")});
-    edtFilter = Named(new QLineEdit, "edtFilter");
+    edtFilter = NewNamed<QLineEdit>("edtFilter");
     edtFilter->setPlaceholderText(QStringLiteral("Фильтр"));
     edtFilter->setClearButtonEnabled(true);
-    btnSave = Named(new QPushButton(QStringLiteral("Сохранить трассу...")), "btnSave");
-    btnOpen = Named(new QPushButton(QStringLiteral("Открыть трассу...")), "btnOpen");
-    btnLink = Named(new QPushButton(QStringLiteral("Прибор")), "btnLink");
+    btnSave = NewNamed<QPushButton>("btnSave", QStringLiteral("Сохранить трассу..."));
+    btnOpen = NewNamed<QPushButton>("btnOpen", QStringLiteral("Открыть трассу..."));
+    btnLink = NewNamed<QPushButton>("btnLink", QStringLiteral("Прибор"));
     for (QWidget* w : std::initializer_list<QWidget*>{btnPause, btnClear, btnCopy, cmbChannel})
         top->addWidget(w);
     top->addWidget(edtFilter, 1);
@@ -123,7 +117,7 @@ QHBoxLayout* TfrmMonitor::BuildButtonRow() {
 }
 
 void TfrmMonitor::BuildLog() {
-    grdLog = Named(new QTableView, "grdLog");
+    grdLog = NewNamed<QTableView>("grdLog");
     grdLog->setModel(filter_);
     grdLog->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdLog->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -149,8 +143,7 @@ void TfrmMonitor::BuildLog() {
 }
 
 QWidget* TfrmMonitor::BuildPlots() {
-    auto* plots = new QSplitter(Qt::Vertical);
-    plots->setObjectName(QStringLiteral("splPlots"));
+    auto* plots = NewNamed<QSplitter>("splPlots", Qt::Vertical);
     for (QChartView** view : {&chartA, &chartB}) {
         auto* chart = new QChart;
         chart->legend()->setAlignment(Qt::AlignRight);

@@ -89,9 +89,8 @@ void TRemoteControl::ShowIntModulationChoices(TframeCh* frame) {
         page->cmbBox_IntModBy->setCurrentIndex(param);
         page->cmbBox_IntModFunc->setCurrentIndex(func);
     }
-    frame->AutoApply = false;
+    const TAutoApplyOff hold(*frame);
     page->cmbBox_IntModByPropertiesChange();
-    frame->AutoApply = true;
 }
 
 // The panel's mode list, carrier and pages from the channel, without applying
@@ -125,9 +124,10 @@ void TRemoteControl::ShowInPanel(TframeCh* frame) {
             break;  // off: the list keeps the mode the output starts with
     }
     if (item >= 0) {
-        frame->AutoApply = false;
-        frame->cmbBoxChMode->setCurrentIndex(item);
-        frame->AutoApply = true;
+        {
+            const TAutoApplyOff hold(*frame);
+            frame->cmbBoxChMode->setCurrentIndex(item);
+        }
         if (item == TframeCh::miIntMod && frame->rdBtnIntMod_ramDDS && frame->rdBtnIntMod_ramMK) {
             const bool dds = ch->Mode() == ZGMdC_DDSMod;
             const QSignalBlocker blockDds(frame->rdBtnIntMod_ramDDS);

@@ -10,6 +10,7 @@
 #include "platform/Exceptions.h"
 #include "qtbind/ZyApplication.h"
 #include "ui/MaskEdit.h"
+#include "ui/WidgetBuild.h"
 #include "ui/frameCh.h"
 
 namespace {
@@ -107,8 +108,7 @@ void TchPage::FillScaleItems(QComboBox* box, int param) {
 }
 
 QComboBox* TchPage::NewScaleBox(const char* name, QWidget* parent) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
+    auto* box = NewNamed<QComboBox>(name, parent);
     connect(box, &QComboBox::currentIndexChanged, this,
             [this] { SafeCall([this] { cmbBox_CommonChange(); }); });
     return box;
@@ -116,8 +116,7 @@ QComboBox* TchPage::NewScaleBox(const char* name, QWidget* parent) {
 
 TMaskEdit* TchPage::NewEdit(const char* name, const char* mask, const QString& text, bool validate,
                             QWidget* parent) {
-    auto* edit = new TMaskEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
+    auto* edit = NewNamed<TMaskEdit>(name, parent);
     if (mask) edit->SetMask(QString::fromLatin1(mask));
     edit->setText(text);
     if (validate) frame_->AttachValidation(edit);

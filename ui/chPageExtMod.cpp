@@ -11,6 +11,7 @@
 #include "gen4/ZyGen4Channel.h"
 #include "gen4/engines/ZyGen4ExtModulation.h"
 #include "qtbind/ZyApplication.h"
+#include "ui/WidgetBuild.h"
 #include "ui/frameCh.h"
 
 TchPageExtMod::TchPageExtMod(TframeCh* frame, QWidget* parent) : TchPage(frame, parent) {
@@ -21,8 +22,7 @@ TchPageExtMod::TchPageExtMod(TframeCh* frame, QWidget* parent) : TchPage(frame, 
     outer->addStretch(1);
     auto* grid = new QGridLayout(group);
 
-    cmbBox_ExtModBy = new QComboBox(group);
-    cmbBox_ExtModBy->setObjectName(QStringLiteral("cmbBox_ExtModBy"));
+    cmbBox_ExtModBy = NewNamed<QComboBox>("cmbBox_ExtModBy", group);
     cmbBox_ExtModBy->addItems(
         {QStringLiteral("Амплитуда"), QStringLiteral("Фаза"), QStringLiteral("Частота")});
     connect(cmbBox_ExtModBy, &QComboBox::currentIndexChanged, this,
@@ -30,18 +30,16 @@ TchPageExtMod::TchPageExtMod(TframeCh* frame, QWidget* parent) : TchPage(frame, 
     grid->addWidget(new QLabel(QStringLiteral("Модулируемый параметр"), group), 0, 0);
     grid->addWidget(cmbBox_ExtModBy, 0, 1);
 
-    lblExtMod_ParamDeep = new QLabel(QStringLiteral("Глубина модуляции"), group);
-    lblExtMod_ParamDeep->setObjectName(QStringLiteral("lblExtMod_ParamDeep"));
+    lblExtMod_ParamDeep =
+        NewNamed<QLabel>("lblExtMod_ParamDeep", QStringLiteral("Глубина модуляции"), group);
     cmbBox_ExtModScale = NewScaleBox("cmbBox_ExtModScale", group);
     grid->addWidget(lblExtMod_ParamDeep, 1, 0);
     grid->addWidget(cmbBox_ExtModScale, 1, 1);
 
-    chBox_ExtModA12 =
-        new QCheckBox(QStringLiteral("Модуляция суммой сигналов со входов 1 и 2"), group);
-    chBox_ExtModA12->setObjectName(QStringLiteral("chBox_ExtModA12"));
-    chBox_ExtModAB1 =
-        new QCheckBox(QStringLiteral("Модуляция с внешнего входа 1 каналов A и B"), group);
-    chBox_ExtModAB1->setObjectName(QStringLiteral("chBox_ExtModAB1"));
+    chBox_ExtModA12 = NewNamed<QCheckBox>(
+        "chBox_ExtModA12", QStringLiteral("Модуляция суммой сигналов со входов 1 и 2"), group);
+    chBox_ExtModAB1 = NewNamed<QCheckBox>(
+        "chBox_ExtModAB1", QStringLiteral("Модуляция с внешнего входа 1 каналов A и B"), group);
     for (QCheckBox* box : {chBox_ExtModA12, chBox_ExtModAB1}) {
         connect(box, &QCheckBox::toggled, this,
                 [this, box] { SafeCall([this, box] { chBox_ExtModA12PropertiesChange(box); }); });

@@ -20,6 +20,7 @@
 #include "ui/EditMasks.h"
 #include "ui/MaskEdit.h"
 #include "ui/NumberText.h"
+#include "ui/WidgetBuild.h"
 #include "ui/frameCh.h"
 
 TchPageIntMod::TchPageIntMod(TframeCh* frame, QWidget* parent) : TchPage(frame, parent) {
@@ -33,23 +34,20 @@ TchPageIntMod::TchPageIntMod(TframeCh* frame, QWidget* parent) : TchPage(frame, 
     // Where the table is played, and how many readings it has.
     auto* ram = new QGroupBox(QStringLiteral("Отсчеты"), group);
     auto* ramGrid = new QGridLayout(ram);
-    rdBtnIntMod_ramMK = new QRadioButton(QStringLiteral("ОЗУ МК"), ram);
-    rdBtnIntMod_ramMK->setObjectName(QStringLiteral("rdBtnIntMod_ramMK"));
+    rdBtnIntMod_ramMK = NewNamed<QRadioButton>("rdBtnIntMod_ramMK", QStringLiteral("ОЗУ МК"), ram);
     rdBtnIntMod_ramMK->setChecked(true);
-    rdBtnIntMod_ramDDS = new QRadioButton(QStringLiteral("ОЗУ ЦВС"), ram);
-    rdBtnIntMod_ramDDS->setObjectName(QStringLiteral("rdBtnIntMod_ramDDS"));
+    rdBtnIntMod_ramDDS =
+        NewNamed<QRadioButton>("rdBtnIntMod_ramDDS", QStringLiteral("ОЗУ ЦВС"), ram);
     for (QRadioButton* b : {rdBtnIntMod_ramMK, rdBtnIntMod_ramDDS}) {
         connect(b, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked) SafeCall([this] { rdBtnIntMod_ramXXXClick(); });
         });
     }
-    lblIntMod_RdsCnt = new QLabel(QStringLiteral("0"), ram);
-    lblIntMod_RdsCnt->setObjectName(QStringLiteral("lblIntMod_RdsCnt"));
+    lblIntMod_RdsCnt = NewNamed<QLabel>("lblIntMod_RdsCnt", QStringLiteral("0"), ram);
     QFont bold = lblIntMod_RdsCnt->font();
     bold.setBold(true);
     lblIntMod_RdsCnt->setFont(bold);
-    lblIntMod_RdsCntMin = new QLabel(QStringLiteral("Минимум"), ram);
-    lblIntMod_RdsCntMin->setObjectName(QStringLiteral("lblIntMod_RdsCntMin"));
+    lblIntMod_RdsCntMin = NewNamed<QLabel>("lblIntMod_RdsCntMin", QStringLiteral("Минимум"), ram);
     edtIntMod_RdsCntMin =
         NewEdit("edtIntMod_RdsCntMin", kMask_RdsCnt, QStringLiteral("32"), false, ram);
     ramGrid->addWidget(rdBtnIntMod_ramMK, 0, 0);
@@ -62,8 +60,7 @@ TchPageIntMod::TchPageIntMod(TframeCh* frame, QWidget* parent) : TchPage(frame, 
     edtIntMod_RdsCntMin->setVisible(false);
     grid->addWidget(ram, 0, 0, 1, 3);
 
-    cmbBox_IntModFunc = new QComboBox(group);
-    cmbBox_IntModFunc->setObjectName(QStringLiteral("cmbBox_IntModFunc"));
+    cmbBox_IntModFunc = NewNamed<QComboBox>("cmbBox_IntModFunc", group);
     cmbBox_IntModFunc->addItems(
         {QStringLiteral("Синус"), QStringLiteral("Треугольник"), QStringLiteral("Прямоугольник")});
     connect(cmbBox_IntModFunc, &QComboBox::currentIndexChanged, this,
@@ -71,8 +68,7 @@ TchPageIntMod::TchPageIntMod(TframeCh* frame, QWidget* parent) : TchPage(frame, 
     grid->addWidget(new QLabel(QStringLiteral("Модулирующий сигнал"), group), 1, 0);
     grid->addWidget(cmbBox_IntModFunc, 1, 1, 1, 2);
 
-    cmbBox_IntModBy = new QComboBox(group);
-    cmbBox_IntModBy->setObjectName(QStringLiteral("cmbBox_IntModBy"));
+    cmbBox_IntModBy = NewNamed<QComboBox>("cmbBox_IntModBy", group);
     cmbBox_IntModBy->addItems(
         {QStringLiteral("Частота"), QStringLiteral("Фаза"), QStringLiteral("Амплитуда")});
     connect(cmbBox_IntModBy, &QComboBox::currentIndexChanged, this,
@@ -86,18 +82,17 @@ TchPageIntMod::TchPageIntMod(TframeCh* frame, QWidget* parent) : TchPage(frame, 
     grid->addWidget(edt_IntModFm, 3, 1);
     grid->addWidget(new QLabel(QStringLiteral("кГц"), group), 3, 2);
 
-    lblIntMod_ParamDeep = new QLabel(QStringLiteral("Девиация частоты"), group);
-    lblIntMod_ParamDeep->setObjectName(QStringLiteral("lblIntMod_ParamDeep"));
+    lblIntMod_ParamDeep =
+        NewNamed<QLabel>("lblIntMod_ParamDeep", QStringLiteral("Девиация частоты"), group);
     edtIntMod_DeepParam =
         NewEdit("edtIntMod_DeepParam", kMaskCh_FreqInMHz, QStringLiteral("1"), true, group);
-    lblIntMod_ParamDeepDim = new QLabel(QStringLiteral("кГц"), group);
-    lblIntMod_ParamDeepDim->setObjectName(QStringLiteral("lblIntMod_ParamDeepDim"));
+    lblIntMod_ParamDeepDim =
+        NewNamed<QLabel>("lblIntMod_ParamDeepDim", QStringLiteral("кГц"), group);
     grid->addWidget(lblIntMod_ParamDeep, 4, 0);
     grid->addWidget(edtIntMod_DeepParam, 4, 1);
     grid->addWidget(lblIntMod_ParamDeepDim, 4, 2);
 
-    lblIntMod_OffDuty = new QLabel(QStringLiteral("Коэффициент"), group);
-    lblIntMod_OffDuty->setObjectName(QStringLiteral("lblIntMod_OffDuty"));
+    lblIntMod_OffDuty = NewNamed<QLabel>("lblIntMod_OffDuty", QStringLiteral("Коэффициент"), group);
     edtIntMod_OffDuty =
         NewEdit("edtIntMod_OffDuty", kMaskCh_FreqInMHz, FloatToStr(0.5), true, group);
     grid->addWidget(lblIntMod_OffDuty, 5, 0);
@@ -105,9 +100,8 @@ TchPageIntMod::TchPageIntMod(TframeCh* frame, QWidget* parent) : TchPage(frame, 
     lblIntMod_OffDuty->setVisible(false);
     edtIntMod_OffDuty->setVisible(false);
 
-    chBox_IntModDuplexAB =
-        new QCheckBox(QStringLiteral("Одинаковая модуляция каналов A и B"), group);
-    chBox_IntModDuplexAB->setObjectName(QStringLiteral("chBox_IntModDuplexAB"));
+    chBox_IntModDuplexAB = NewNamed<QCheckBox>(
+        "chBox_IntModDuplexAB", QStringLiteral("Одинаковая модуляция каналов A и B"), group);
     connect(chBox_IntModDuplexAB, &QCheckBox::toggled, this,
             [this] { SafeCall([this] { chBox_IntModDuplexABPropertiesChange(); }); });
     grid->addWidget(chBox_IntModDuplexAB, 6, 0, 1, 3);

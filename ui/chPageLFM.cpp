@@ -11,6 +11,7 @@
 #include "ui/LFMShape.h"
 #include "ui/MaskEdit.h"
 #include "ui/NumberText.h"
+#include "ui/WidgetBuild.h"
 #include "ui/frameCh.h"
 
 TchPageLFM::TchPageLFM(TframeCh* frame, QWidget* parent) : TchPage(frame, parent) {
@@ -20,8 +21,7 @@ TchPageLFM::TchPageLFM(TframeCh* frame, QWidget* parent) : TchPage(frame, parent
     group->setProperty("helpContext", 2006);
     outer->addWidget(group);
     auto* inner = new QVBoxLayout(group);
-    imgLFM = new TLFMShape(false, group);
-    imgLFM->setObjectName(QStringLiteral("imgLFM"));
+    imgLFM = NewNamed<TLFMShape>("imgLFM", false, group);
     inner->addWidget(imgLFM, 1);
 
     const QString one = QStringLiteral("1");

@@ -11,6 +11,7 @@
 #include "ui/LFMShape.h"
 #include "ui/MaskEdit.h"
 #include "ui/NumberText.h"
+#include "ui/WidgetBuild.h"
 
 TchPageLFMSync::TchPageLFMSync(TframeCh* frame, QWidget* parent) : TchPage(frame, parent) {
     auto* outer = new QVBoxLayout(this);
@@ -19,8 +20,7 @@ TchPageLFMSync::TchPageLFMSync(TframeCh* frame, QWidget* parent) : TchPage(frame
     group->setProperty("helpContext", 2006);
     outer->addWidget(group);
     auto* inner = new QVBoxLayout(group);
-    imgLFMd = new TLFMShape(true, group);
-    imgLFMd->setObjectName(QStringLiteral("imgLFMd"));
+    imgLFMd = NewNamed<TLFMShape>("imgLFMd", true, group);
     inner->addWidget(imgLFMd, 1);
 
     auto* lblDelta = new QLabel(QStringLiteral("ΔF, МГц"), imgLFMd);

@@ -17,6 +17,7 @@
 #include "gen4/ZyGen4Channel.h"
 #include "gen4/engines/ZyGen4Tuner.h"
 #include "qtbind/ZyApplication.h"
+#include "ui/WidgetBuild.h"
 #include "ui/frameCh.h"
 
 namespace {
@@ -56,8 +57,7 @@ TchPageTuning::TchPageTuning(TframeCh* frame, QWidget* parent) : TchPage(frame, 
     outer->addStretch(1);
     auto* grid = new QGridLayout(group);
 
-    cmbBox_TunerBy = new QComboBox(group);
-    cmbBox_TunerBy->setObjectName(QStringLiteral("cmbBox_TunerBy"));
+    cmbBox_TunerBy = NewNamed<QComboBox>("cmbBox_TunerBy", group);
     cmbBox_TunerBy->addItems(
         {QStringLiteral("Амплитуда"), QStringLiteral("Фаза"), QStringLiteral("Частота")});
     cmbBox_TunerBy->setCurrentIndex(piAmpl);
@@ -70,10 +70,8 @@ TchPageTuning::TchPageTuning(TframeCh* frame, QWidget* parent) : TchPage(frame, 
     grid->addWidget(new QLabel(QStringLiteral("Глубина подстройки"), group), 1, 0);
     grid->addWidget(cmbBox_TunerScale, 1, 1);
 
-    lblADCparam = new QLabel(QStringLiteral("Амплитуда"), group);
-    lblADCparam->setObjectName(QStringLiteral("lblADCparam"));
-    edtADCvalue = new QLineEdit(group);
-    edtADCvalue->setObjectName(QStringLiteral("edtADCvalue"));
+    lblADCparam = NewNamed<QLabel>("lblADCparam", QStringLiteral("Амплитуда"), group);
+    edtADCvalue = NewNamed<QLineEdit>("edtADCvalue", group);
     edtADCvalue->setReadOnly(true);
     actADCvalueTakeOver = edtADCvalue->addAction(TakeOverIcon(), QLineEdit::TrailingPosition);
     actADCvalueTakeOver->setObjectName(QStringLiteral("edtADCvalue_button"));

@@ -16,6 +16,7 @@
 #include "ui/EditMasks.h"
 #include "ui/MaskEdit.h"
 #include "ui/NumberText.h"
+#include "ui/WidgetBuild.h"
 #include "ui/frameCh.h"
 
 namespace {
@@ -33,8 +34,7 @@ TchPageXSK::TchPageXSK(TframeCh* frame, QWidget* parent) : TchPage(frame, parent
     outer->addStretch(1);
     auto* box = new QVBoxLayout(group);
 
-    radGr_xSKmode = new QGroupBox(QStringLiteral("Режим модуляции"), group);
-    radGr_xSKmode->setObjectName(QStringLiteral("radGr_xSKmode"));
+    radGr_xSKmode = NewNamed<QGroupBox>("radGr_xSKmode", QStringLiteral("Режим модуляции"), group);
     auto* modeGrid = new QGridLayout(radGr_xSKmode);
     xSKmodeButtons = new QButtonGroup(this);
     const char* modes[] = {"BFSK", "QFSK", "BPSK", "QPSK"};
@@ -89,9 +89,8 @@ TchPageXSK::TchPageXSK(TframeCh* frame, QWidget* parent) : TchPage(frame, parent
     grid->setColumnStretch(4, 1);
     box->addLayout(grid);
 
-    ChBox_xSKUseExtTimes =
-        new QCheckBox(QStringLiteral("Использовать времена с внешних входов"), group);
-    ChBox_xSKUseExtTimes->setObjectName(QStringLiteral("ChBox_xSKUseExtTimes"));
+    ChBox_xSKUseExtTimes = NewNamed<QCheckBox>(
+        "ChBox_xSKUseExtTimes", QStringLiteral("Использовать времена с внешних входов"), group);
     connect(ChBox_xSKUseExtTimes, &QCheckBox::toggled, this,
             [this] { SafeCall([this] { ChBox_xSKUseExtTimesPropertiesChange(); }); });
     box->addWidget(ChBox_xSKUseExtTimes);

@@ -25,6 +25,7 @@
 #include "ui/FixDecimalSeparator.h"
 #include "ui/MaskEdit.h"
 #include "ui/NumberText.h"
+#include "ui/WidgetBuild.h"
 
 namespace {
 
@@ -65,28 +66,24 @@ void TframeCh::BuildLayout() {
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
 
-    pnlTopMargin = new QWidget(this);
-    pnlTopMargin->setObjectName(QStringLiteral("pnlTopMargin"));
+    pnlTopMargin = NewNamed<QWidget>("pnlTopMargin", this);
     pnlTopMargin->setFixedHeight(7);
     outer->addWidget(pnlTopMargin);
 
-    grBoxChParams = new QGroupBox(QStringLiteral(" "), this);
-    grBoxChParams->setObjectName(QStringLiteral("grBoxChParams"));
+    grBoxChParams = NewNamed<QGroupBox>("grBoxChParams", QStringLiteral(" "), this);
     grBoxChParams->setAutoFillBackground(true);
     grBoxChParams->setProperty("helpContext", 2001);
     outer->addWidget(grBoxChParams);
     auto* box = new QVBoxLayout(grBoxChParams);
 
-    actCh_SetMode = new QAction(QStringLiteral("Канал"), this);
-    actCh_SetMode->setObjectName(QStringLiteral("actCh_SetMode"));
+    actCh_SetMode = NewNamed<QAction>("actCh_SetMode", QStringLiteral("Канал"), this);
     actCh_SetMode->setCheckable(true);
     actCh_SetMode->setToolTip(QStringLiteral("Выход канала"));
     actCh_SetMode->setStatusTip(QStringLiteral("Управление состоянием выхода канала"));
     connect(actCh_SetMode, &QAction::triggered, this,
             [this] { SafeCall([this] { actCh_SetModeExecute(); }); });
 
-    chBox_ChOpen = new QCheckBox(QStringLiteral("Канал"), grBoxChParams);
-    chBox_ChOpen->setObjectName(QStringLiteral("chBox_ChOpen"));
+    chBox_ChOpen = NewNamed<QCheckBox>("chBox_ChOpen", QStringLiteral("Канал"), grBoxChParams);
     chBox_ChOpen->setProperty("helpContext", 2001);
     chBox_ChOpen->setToolTip(actCh_SetMode->toolTip());
     chBox_ChOpen->setStatusTip(actCh_SetMode->statusTip());
@@ -107,13 +104,11 @@ void TframeCh::BuildLayout() {
     });
     box->addWidget(chBox_ChOpen);
 
-    GrpBox_Sinus = new QGroupBox(QStringLiteral("Синус"), grBoxChParams);
-    GrpBox_Sinus->setObjectName(QStringLiteral("GrpBox_Sinus"));
+    GrpBox_Sinus = NewNamed<QGroupBox>("GrpBox_Sinus", QStringLiteral("Синус"), grBoxChParams);
     GrpBox_Sinus->setProperty("helpContext", 2002);
     auto* grid = new QGridLayout(GrpBox_Sinus);
 
-    edtFreq = new TMaskEdit(GrpBox_Sinus);
-    edtFreq->setObjectName(QStringLiteral("edtFreq"));
+    edtFreq = NewNamed<TMaskEdit>("edtFreq", GrpBox_Sinus);
     edtFreq->SetMask(QString::fromLatin1(kMaskCh_FreqInMHz));
     edtFreq->setText(QStringLiteral("1"));
     AttachValidation(edtFreq);
@@ -121,12 +116,10 @@ void TframeCh::BuildLayout() {
     grid->addWidget(edtFreq, 0, 1);
     grid->addWidget(NewLabel(QStringLiteral("МГц"), GrpBox_Sinus), 0, 2);
 
-    edtAmpl = new QComboBox(GrpBox_Sinus);
-    edtAmpl->setObjectName(QStringLiteral("edtAmpl"));
+    edtAmpl = NewNamed<QComboBox>("edtAmpl", GrpBox_Sinus);
     edtAmpl->setEditable(true);
     edtAmpl->setInsertPolicy(QComboBox::NoInsert);
-    auto* amplEdit = new TMaskEdit(edtAmpl);
-    amplEdit->setObjectName(QStringLiteral("edtAmpl_edit"));
+    auto* amplEdit = NewNamed<TMaskEdit>("edtAmpl_edit", edtAmpl);
     edtAmpl->setLineEdit(amplEdit);
     edtAmpl->addItems({QStringLiteral("0"), QStringLiteral("-3"), QStringLiteral("-6"),
                        QStringLiteral("-10"), QStringLiteral("-20")});
@@ -137,8 +130,7 @@ void TframeCh::BuildLayout() {
     grid->addWidget(edtAmpl, 1, 1);
     grid->addWidget(NewLabel(QStringLiteral("dB"), GrpBox_Sinus), 1, 2);
 
-    edtPhase = new TMaskEdit(GrpBox_Sinus);
-    edtPhase->setObjectName(QStringLiteral("edtPhase"));
+    edtPhase = NewNamed<TMaskEdit>("edtPhase", GrpBox_Sinus);
     edtPhase->SetMask(QString::fromLatin1(kMask_PhaseInGrade));
     edtPhase->setText(QStringLiteral("0"));
     AttachValidation(edtPhase);
@@ -150,8 +142,7 @@ void TframeCh::BuildLayout() {
 
     auto* modeRow = new QHBoxLayout;
     modeRow->addWidget(NewLabel(QStringLiteral("Режим"), grBoxChParams));
-    cmbBoxChMode = new QComboBox(grBoxChParams);
-    cmbBoxChMode->setObjectName(QStringLiteral("cmbBoxChMode"));
+    cmbBoxChMode = NewNamed<QComboBox>("cmbBoxChMode", grBoxChParams);
     cmbBoxChMode->addItems({QStringLiteral("нет"), QStringLiteral("Ручная подстройка"),
                             QStringLiteral("Внутренняя модуляция"),
                             QStringLiteral("Внешняя модуляция"), QStringLiteral("ЛЧМ"),
@@ -162,8 +153,7 @@ void TframeCh::BuildLayout() {
     modeRow->addWidget(cmbBoxChMode, 1);
     box->addLayout(modeRow);
 
-    pgCtrlChModes = new QStackedWidget(grBoxChParams);
-    pgCtrlChModes->setObjectName(QStringLiteral("pgCtrlChModes"));
+    pgCtrlChModes = NewNamed<QStackedWidget>("pgCtrlChModes", grBoxChParams);
     pgCtrlChModes->setFocusPolicy(Qt::NoFocus);
     pgCtrlChModes->setMinimumSize(301, 249);
     const struct {
@@ -177,8 +167,7 @@ void TframeCh::BuildLayout() {
         {&tabSh_xSK, "tabSh_xSK", 2007},
     };
     for (const auto& p : pages) {
-        *p.page = new QWidget(pgCtrlChModes);
-        (*p.page)->setObjectName(QString::fromLatin1(p.name));
+        *p.page = NewNamed<QWidget>(p.name, pgCtrlChModes);
         if (p.helpContext) (*p.page)->setProperty("helpContext", p.helpContext);
         pgCtrlChModes->addWidget(*p.page);
     }

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ui/WidgetBuild.h"
+
 namespace {
 QFont DesignFont(const QString& family, int points, bool bold) {
     QFont font;
@@ -21,8 +23,7 @@ QFont DesignFont(const QString& family, int points, bool bold) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
+    auto* label = NewNamed<QLabel>(name, text, parent);
     label->setWordWrap(true);
     label->setFont(font);
     label->setFrameShape(QFrame::NoFrame);
@@ -38,8 +39,7 @@ TfrmAbout::TfrmAbout(QWidget* owner) : QDialog(owner) {
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8, false));
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = NewNamed<QLabel>("Image1", this);
     Image1->setPixmap(InstrumentPicture());
     Image1->setFixedSize(Image1->pixmap().size());
 
@@ -52,8 +52,7 @@ TfrmAbout::TfrmAbout(QWidget* owner) : QDialog(owner) {
     // One line: the web address is on the "Справка" menu.
     cxLabel4 = MakeLabel(this, "cxLabel4", QStringLiteral("© Разработчики ZyPanel"), font());
 
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK = NewNamed<QPushButton>("btnOK", QStringLiteral("OK"), this);
     btnOK->setDefault(true);
     btnOK->setMinimumSize(75, 25);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);

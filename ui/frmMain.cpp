@@ -86,16 +86,14 @@ TfrmMain::TfrmMain(TDataModule* dm, bool simulation, QWidget* parent)
     BuildMenus();
     BuildToolBar();
 
-    StatBarMain = new QStatusBar(this);
-    StatBarMain->setObjectName(QStringLiteral("StatBarMain"));
+    StatBarMain = NewNamed<QStatusBar>("StatBarMain", this);
     setStatusBar(StatBarMain);
     if (simulation) {
-        lblSimulation = new QLabel(QStringLiteral("Виртуальный прибор"), StatBarMain);
-        lblSimulation->setObjectName(QStringLiteral("lblSimulation"));
+        lblSimulation =
+            NewNamed<QLabel>("lblSimulation", QStringLiteral("Виртуальный прибор"), StatBarMain);
         StatBarMain->addPermanentWidget(lblSimulation);
     }
-    lblRemote = new QLabel(StatBarMain);
-    lblRemote->setObjectName(QStringLiteral("lblRemote"));
+    lblRemote = NewNamed<QLabel>("lblRemote", StatBarMain);
     StatBarMain->addPermanentWidget(lblRemote);
     RemoteControl = new TRemoteControl(DM, this);
     DM->RemoteControl = RemoteControl;
@@ -168,19 +166,14 @@ void TfrmMain::BuildActions() {
 }
 
 void TfrmMain::BuildChannels() {
-    pnlChannels = new QWidget(this);
-    pnlChannels->setObjectName(QStringLiteral("pnlChannels"));
+    pnlChannels = NewNamed<QWidget>("pnlChannels", this);
     auto* row = new QHBoxLayout(pnlChannels);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    pnlChA = new QWidget(pnlChannels);
-    pnlChA->setObjectName(QStringLiteral("pnlChA"));
-    pnlChB = new QWidget(pnlChannels);
-    pnlChB->setObjectName(QStringLiteral("pnlChB"));
-    frameChA = new TframeCh(pnlChA);
-    frameChA->setObjectName(QStringLiteral("frameChA"));
-    frameChB = new TframeCh(pnlChB);
-    frameChB->setObjectName(QStringLiteral("frameChB"));
+    pnlChA = NewNamed<QWidget>("pnlChA", pnlChannels);
+    pnlChB = NewNamed<QWidget>("pnlChB", pnlChannels);
+    frameChA = NewNamed<TframeCh>("frameChA", pnlChA);
+    frameChB = NewNamed<TframeCh>("frameChB", pnlChB);
     for (auto [pnl, frame] : {std::pair{pnlChA, frameChA}, std::pair{pnlChB, frameChB}}) {
         auto* fill = new QVBoxLayout(pnl);
         fill->setContentsMargins(2, 0, 2, 2);
@@ -245,8 +238,7 @@ void TfrmMain::BuildToolBar() {
     ToolBarMain->addAction(act_Monitor);
     ToolBarMain->addSeparator();
 
-    btnGenUpdate = new QPushButton(act_UpdateChls->text(), ToolBarMain);
-    btnGenUpdate->setObjectName(QStringLiteral("btnGenUpdate"));
+    btnGenUpdate = NewNamed<QPushButton>("btnGenUpdate", act_UpdateChls->text(), ToolBarMain);
     btnGenUpdate->setFlat(true);
     btnGenUpdate->setIcon(act_UpdateChls->icon());
     btnGenUpdate->setMinimumSize(86, 25);
@@ -260,8 +252,7 @@ void TfrmMain::BuildToolBar() {
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     ToolBarMain->addWidget(spacer);
 
-    btnHvweb = new QPushButton(ToolBarMain);
-    btnHvweb->setObjectName(QStringLiteral("btnHvweb"));
+    btnHvweb = NewNamed<QPushButton>("btnHvweb", ToolBarMain);
     btnHvweb->setFlat(true);
     btnHvweb->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
     btnHvweb->setFixedSize(87, 32);

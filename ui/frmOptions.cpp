@@ -72,11 +72,9 @@ TfrmOptions::TfrmOptions(TDataModule* dm, QWidget* parent) : QDialog(parent), dm
 
 void TfrmOptions::BuildCategories() {
     // Categories on the left.
-    pnlCategrs = new QFrame(this);
-    pnlCategrs->setObjectName(QStringLiteral("pnlCategrs"));
+    pnlCategrs = NewNamed<QFrame>("pnlCategrs", this);
     pnlCategrs->setFixedWidth(234);
-    treeViewCategrs = new QTreeWidget(pnlCategrs);
-    treeViewCategrs->setObjectName(QStringLiteral("treeViewCategrs"));
+    treeViewCategrs = NewNamed<QTreeWidget>("treeViewCategrs", pnlCategrs);
     treeViewCategrs->setHeaderHidden(true);
     treeViewCategrs->setColumnCount(1);
     treeViewCategrs->setRootIsDecorated(false);
@@ -107,35 +105,30 @@ void TfrmOptions::BuildCategories() {
 
 void TfrmOptions::BuildPages() {
     // Section heading and pages on the right.
-    pnlOptions = new QFrame(this);
-    pnlOptions->setObjectName(QStringLiteral("pnlOptions"));
-    lblSection = new QLabel(pnlOptions);
-    lblSection->setObjectName(QStringLiteral("lblSection"));
+    pnlOptions = NewNamed<QFrame>("pnlOptions", this);
+    lblSection = NewNamed<QLabel>("lblSection", pnlOptions);
     lblSection->setMinimumHeight(25);
     lblSection->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblSection->setStyleSheet(
         QStringLiteral("QLabel#lblSection { background-color: #A6CAF0; border: 1px solid #808080;"
                        " font-weight: bold; color: black; }"));
-    pgCtrlSections = new QStackedWidget(pnlOptions);
-    pgCtrlSections->setObjectName(QStringLiteral("pgCtrlSections"));
+    pgCtrlSections = NewNamed<QStackedWidget>("pgCtrlSections", pnlOptions);
 
     // Page 0: common options.
     tabSh_Common = MakePage("tabSh_Common", QStringLiteral("Общие"));
-    ChBox_gen_UseExtRefFreq = new QCheckBox(
-        QStringLiteral("Использовать внешний источник опорной частоты"), tabSh_Common);
-    ChBox_gen_UseExtRefFreq->setObjectName(QStringLiteral("ChBox_gen_UseExtRefFreq"));
-    grpBox_RefFreq = new QGroupBox(QStringLiteral("Тактовая частота"), tabSh_Common);
-    grpBox_RefFreq->setObjectName(QStringLiteral("grpBox_RefFreq"));
+    ChBox_gen_UseExtRefFreq = NewNamed<QCheckBox>(
+        "ChBox_gen_UseExtRefFreq", QStringLiteral("Использовать внешний источник опорной частоты"),
+        tabSh_Common);
+    grpBox_RefFreq =
+        NewNamed<QGroupBox>("grpBox_RefFreq", QStringLiteral("Тактовая частота"), tabSh_Common);
     auto* clock = new QGridLayout(grpBox_RefFreq);
     AddRowLabel(clock, 0, QStringLiteral("Опорная частота"), grpBox_RefFreq);
-    edt_RefFreq = new TMaskEdit(grpBox_RefFreq);
-    edt_RefFreq->setObjectName(QStringLiteral("edt_RefFreq"));
+    edt_RefFreq = NewNamed<TMaskEdit>("edt_RefFreq", grpBox_RefFreq);
     edt_RefFreq->SetMask(QString::fromLatin1(kMask_FreqInMHz));
     clock->addWidget(edt_RefFreq, 0, 1);
     clock->addWidget(new QLabel(QStringLiteral("МГц"), grpBox_RefFreq), 0, 2);
     AddRowLabel(clock, 1, QStringLiteral("Множитель"), grpBox_RefFreq);
-    edtFreqScale = new QSpinBox(grpBox_RefFreq);
-    edtFreqScale->setObjectName(QStringLiteral("edtFreqScale"));
+    edtFreqScale = NewNamed<QSpinBox>("edtFreqScale", grpBox_RefFreq);
     // Whole numbers from 4 to 255 (the option's limits); an entry outside is
     // brought to the nearer one.
     edtFreqScale->setRange(dm_->FreqScaleOption->MinValue(), dm_->FreqScaleOption->MaxValue());
@@ -143,8 +136,7 @@ void TfrmOptions::BuildPages() {
     edtFreqScale->setKeyboardTracking(false);
     clock->addWidget(edtFreqScale, 1, 1);
     AddRowLabel(clock, 2, QStringLiteral("Результирующая частота"), grpBox_RefFreq);
-    lblGenFreq = new QLabel(grpBox_RefFreq);
-    lblGenFreq->setObjectName(QStringLiteral("lblGenFreq"));
+    lblGenFreq = NewNamed<QLabel>("lblGenFreq", grpBox_RefFreq);
     lblGenFreq->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont bold = lblGenFreq->font();
     bold.setBold(true);
@@ -152,9 +144,9 @@ void TfrmOptions::BuildPages() {
     clock->addWidget(lblGenFreq, 2, 1);
     clock->addWidget(new QLabel(QStringLiteral("МГц"), grpBox_RefFreq), 2, 2);
     clock->setColumnStretch(1, 1);
-    chBox_comn_AutoConnect = new QCheckBox(
-        QStringLiteral("Подключаться к генератору при старте программы"), tabSh_Common);
-    chBox_comn_AutoConnect->setObjectName(QStringLiteral("chBox_comn_AutoConnect"));
+    chBox_comn_AutoConnect = NewNamed<QCheckBox>(
+        "chBox_comn_AutoConnect", QStringLiteral("Подключаться к генератору при старте программы"),
+        tabSh_Common);
     auto* commonLayout = new QVBoxLayout(tabSh_Common);
     commonLayout->addWidget(ChBox_gen_UseExtRefFreq);
     commonLayout->addWidget(grpBox_RefFreq);
@@ -248,8 +240,7 @@ TfrmOptions::~TfrmOptions() {
 }
 
 QWidget* TfrmOptions::MakePage(const char* name, const QString& caption) {
-    auto* page = new QWidget(pgCtrlSections);
-    page->setObjectName(QString::fromLatin1(name));
+    auto* page = NewNamed<QWidget>(name, pgCtrlSections);
     // The page caption, shown in the heading while the page is active.
     page->setWindowTitle(caption);
     pgCtrlSections->addWidget(page);

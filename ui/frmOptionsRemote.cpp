@@ -12,22 +12,21 @@
 #include "options/ZyAppStrOption.h"
 #include "ui/DataModule.h"
 #include "ui/RemoteControl.h"
+#include "ui/WidgetBuild.h"
 #include "ui/frmOptions.h"
 
 void TfrmOptions::BuildRemotePage() {
     tabSh_Remote = MakePage("tabSh_Remote", QStringLiteral("Удалённое управление"));
-    chBox_remote_Enabled = new QCheckBox(
-        QStringLiteral("Принимать команды SCPI по сети (VISA, PyVISA)"), tabSh_Remote);
-    chBox_remote_Enabled->setObjectName(QStringLiteral("chBox_remote_Enabled"));
+    chBox_remote_Enabled = NewNamed<QCheckBox>(
+        "chBox_remote_Enabled", QStringLiteral("Принимать команды SCPI по сети (VISA, PyVISA)"),
+        tabSh_Remote);
 
     auto* grid = new QGridLayout();
     grid->addWidget(new QLabel(QStringLiteral("Адрес"), tabSh_Remote), 0, 0);
-    edt_RemoteAddress = new QLineEdit(tabSh_Remote);
-    edt_RemoteAddress->setObjectName(QStringLiteral("edt_RemoteAddress"));
+    edt_RemoteAddress = NewNamed<QLineEdit>("edt_RemoteAddress", tabSh_Remote);
     grid->addWidget(edt_RemoteAddress, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Порт"), tabSh_Remote), 1, 0);
-    edt_RemotePort = new QSpinBox(tabSh_Remote);
-    edt_RemotePort->setObjectName(QStringLiteral("edt_RemotePort"));
+    edt_RemotePort = NewNamed<QSpinBox>("edt_RemotePort", tabSh_Remote);
     edt_RemotePort->setRange(1, 65535);
     grid->addWidget(edt_RemotePort, 1, 1);
     grid->setColumnStretch(1, 1);
