@@ -21,7 +21,8 @@ struct TFtdiDeviceInfo {
 
 // What the programs need of the FTDI bridges. The libftdi1 implementation
 // (platform/LibFtdiAccess.h) is a library of its own that only the two
-// executables link, so tests never load the USB stack; they pass their own.
+// executables link (and the tests over the emulated USB bus), so other tests
+// never reach the USB stack; they pass their own.
 struct TFtdiAccess {
     // A driver for the bridge with this serial number; the first bridge when
     // the serial is empty.
