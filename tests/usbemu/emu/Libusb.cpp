@@ -3,6 +3,7 @@
 // this library before libusb takes these.
 #include <libusb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>

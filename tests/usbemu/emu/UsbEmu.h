@@ -45,10 +45,11 @@ struct TUsbEmuControl {
     bool operator==(const TUsbEmuControl&) const = default;
 };
 
-// The chip's request codes (bRequest of the vendor requests).
+// The chip's request codes (bRequest of the vendor requests). The reset's
+// value says what: 0 the serial side, 1 a purge of what waits for the host,
+// 2 of what waits for the line.
 enum TUsbEmuRequest : uint8_t {
-    ueReset =
-        0x00,  // value 0: reset, 1: purge what waits for the host, 2: purge what waits for the line
+    ueReset = 0x00,
     ueModemCtrl = 0x01,
     ueFlowCtrl = 0x02,
     ueBaudRate = 0x03,
