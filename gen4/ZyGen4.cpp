@@ -348,13 +348,17 @@ double TZyGen4::Conv_Value(double x, double num, double den, int8_t digit) {
 // The record layout is described in gen4/ZyGen4FileLayout.h.
 
 void TZyGen4::SaveToFile(const std::string& FileName) const {
+    SetupFile().SaveAs(FileName);
+}
+
+TZyGen4FileWriter TZyGen4::SetupFile() const {
     TZyGen4FileWriter out;
     out.WriteBytes(ZyGen4File::kMagic, sizeof ZyGen4File::kMagic);
     out.WriteInt(ZyGen4File::kVersion);
     WriteDataToFile(out);
     if (out.Size() != ZyGen4File::kFileSize)
         throw EInOutError("Ошибка при записи файла настроек: неверная длина записи");
-    out.SaveAs(FileName);
+    return out;
 }
 
 namespace {

@@ -133,6 +133,8 @@ class TZyGen4 : public TComponent {
     // Throws EInOutError: "Ошибка при открытии файла" when the file cannot be
     // created, a message naming the cause when writing fails.
     void SaveToFile(const std::string& FileName) const;
+    // The file SaveToFile writes, in memory.
+    TZyGen4FileWriter SetupFile() const;
     // Reads a set-up written by SaveToFile. Throws EInOutError "Ошибка при
     // открытии файла" when the file cannot be opened and "Ошибка при чтении
     // файла" when reading it fails; neither changes anything. A wrong magic or

@@ -50,6 +50,12 @@ void TZyGen4FileWriter::WriteInt(int32_t v) {
     for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<uint8_t>(u >> (8 * i)));
 }
 
+void TZyGen4FileWriter::RewriteInt(int offset, int32_t v) {
+    if (offset < 0 || offset > Size() - 4) throw EInOutError("Ошибка при записи файла настроек");
+    const uint32_t u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i) bytes_[offset + i] = static_cast<uint8_t>(u >> (8 * i));
+}
+
 void TZyGen4FileWriter::WriteDouble(double v) {
     static_assert(sizeof(double) == 8 && std::numeric_limits<double>::is_iec559);
     const uint64_t u = std::bit_cast<uint64_t>(v);

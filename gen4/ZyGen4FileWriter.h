@@ -22,6 +22,15 @@ class TZyGen4FileWriter {
         WriteInt(static_cast<int32_t>(v));
     }
 
+    // Replaces the four bytes at `offset`, already written, by an integer or
+    // an enumeration.
+    void RewriteInt(int offset, int32_t v);
+    template <typename E>
+    void RewriteEnum(int offset, E v) {
+        static_assert(std::is_enum_v<E> && sizeof(std::underlying_type_t<E>) == 4);
+        RewriteInt(offset, static_cast<int32_t>(v));
+    }
+
     const std::vector<uint8_t>& Bytes() const { return bytes_; }
     int Size() const { return static_cast<int>(bytes_.size()); }
 

@@ -65,6 +65,43 @@ void DrawUpdate(QPainter& p) {
     p.drawPath(b);
 }
 
+// An open folder with a sheet in it.
+void DrawOpenSetup(QPainter& p) {
+    p.setPen(QPen(QColor(120, 90, 20), 1.0));
+    p.setBrush(QColor(230, 190, 80));
+    p.drawRect(QRectF(1.5, 4.5, 13.0, 10.0));
+    p.setBrush(Qt::white);
+    p.setPen(QPen(QColor(110, 110, 110), 1.0));
+    p.drawRect(QRectF(4.5, 2.5, 9.0, 8.0));
+    p.setPen(QPen(QColor(120, 90, 20), 1.0));
+    p.setBrush(QColor(245, 210, 110));
+    QPainterPath front;
+    front.moveTo(1.5, 15.5);
+    front.lineTo(4.5, 8.5);
+    front.lineTo(17.0, 8.5);
+    front.lineTo(14.5, 15.5);
+    front.closeSubpath();
+    p.drawPath(front);
+}
+
+// A disk with its label and shutter.
+void DrawSaveSetup(QPainter& p) {
+    p.setPen(QPen(QColor(20, 40, 90), 1.0));
+    p.setBrush(QColor(50, 90, 170));
+    QPainterPath disk;
+    disk.moveTo(2.5, 2.5);
+    disk.lineTo(13.5, 2.5);
+    disk.lineTo(15.5, 4.5);
+    disk.lineTo(15.5, 15.5);
+    disk.lineTo(2.5, 15.5);
+    disk.closeSubpath();
+    p.drawPath(disk);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4.5, 9.5, 9.0, 6.0));
+    p.setBrush(QColor(190, 190, 200));
+    p.drawRect(QRectF(5.5, 2.5, 6.0, 4.0));
+}
+
 }  // namespace
 
 QPixmap ZyImage(TZyImage image, int size) {
@@ -85,6 +122,12 @@ QPixmap ZyImage(TZyImage image, int size) {
             break;
         case zimUpdate:
             DrawUpdate(p);
+            break;
+        case zimOpenSetup:
+            DrawOpenSetup(p);
+            break;
+        case zimSaveSetup:
+            DrawSaveSetup(p);
             break;
         default:
             break;

@@ -1,5 +1,7 @@
 #include "ui/MaskEdit.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -29,4 +31,12 @@ void TMaskEdit::focusOutEvent(QFocusEvent* event) {
 void TMaskEdit::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) ValidateEdit();
     QLineEdit::keyPressEvent(event);
+}
+
+void ValidateFocusedEdit() {
+    QWidget* focused = QApplication::focusWidget();
+    TMaskEdit* edit = qobject_cast<TMaskEdit*>(focused);
+    if (auto* combo = qobject_cast<QComboBox*>(focused))
+        edit = qobject_cast<TMaskEdit*>(combo->lineEdit());
+    if (edit) edit->ValidateEdit();
 }

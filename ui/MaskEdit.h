@@ -24,3 +24,8 @@ class TMaskEdit : public QLineEdit {
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+// Validates the edit that has the focus now (also the line edit of a combo
+// box), as leaving it would: a command that reads the panels first commits
+// the text being typed.
+void ValidateFocusedEdit();

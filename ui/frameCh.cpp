@@ -211,6 +211,9 @@ void TframeCh::ShowOutputColor() {
 }
 
 void TframeCh::ApplyNow() {
+    // While the panel is being filled from the channel, a control's change
+    // handler updates the panel only.
+    if (!AutoApply) return;
     TBusyCursor busy;
     // The update resumes also when a text that is no number stops the
     // transfer: what was set before it reaches the instrument, so the model
@@ -231,6 +234,10 @@ void TframeCh::ApplyToChannel() {
     }
     const TZyGen4ModesCommon mode = Channel->Mode();
     if (mode == ZGMdC_off) return;
+    ApplyCarrierAndPage(mode);
+}
+
+void TframeCh::ApplyCarrierAndPage(TZyGen4ModesCommon mode) {
     if (mode != ZGMdC_LFM)
         Channel->Set_sinFrequency(TZyGen4::Conv_Value(StrToFloat(edtFreq->text()), 1000000, 1000));
     Channel->Set_sinAmplitude(TZyGen4::Conv_AdBToAmpl(StrToFloat(edtAmpl->currentText())));
@@ -239,44 +246,45 @@ void TframeCh::ApplyToChannel() {
     ShowCarrier();
 }
 
-void TframeCh::ApplyMode() {
+TZyGen4ModesCommon TframeCh::SelectedMode() const {
     switch (cmbBoxChMode->currentIndex()) {
         case miNone:
-            Channel->SetMode(ZGMdC_gen);
-            break;
+            return ZGMdC_gen;
         case miTuning:
-            Channel->SetMode(ZGMdC_tuning);
-            break;
+            return ZGMdC_tuning;
         case miIntMod:
-            if (rdBtnIntMod_ramDDS && rdBtnIntMod_ramDDS->isChecked()) {
-                Channel->SetMode(ZGMdC_DDSMod);
-                Channel->DDSMod()->SetMode(ZGTMs_User);
-            } else {
-                Channel->SetMode(ZGMdC_IntModulation);
-            }
-            break;
+            return rdBtnIntMod_ramDDS && rdBtnIntMod_ramDDS->isChecked() ? ZGMdC_DDSMod
+                                                                         : ZGMdC_IntModulation;
         case miExtMod:
-            if (Channel->IsChannelA()) {
-                if (chBox_ExtModA12 && chBox_ExtModA12->isChecked())
-                    Channel->SetMode(ZGMdC_ExtModulationA12);
-                else if (chBox_ExtModAB1 && chBox_ExtModAB1->isChecked())
-                    Channel->SetMode(ZGMdC_ExtModulationAB1);
-                else
-                    Channel->SetMode(ZGMdC_ExtModulation);
-            } else if (Channel->GetOtherCh()->Mode() != ZGMdC_ExtModulationAB1) {
-                Channel->SetMode(ZGMdC_ExtModulation);
-            }
-            break;
+            if (Channel->IsChannelA() && chBox_ExtModA12 && chBox_ExtModA12->isChecked())
+                return ZGMdC_ExtModulationA12;
+            if (Channel->IsChannelA() && chBox_ExtModAB1 && chBox_ExtModAB1->isChecked())
+                return ZGMdC_ExtModulationAB1;
+            return ZGMdC_ExtModulation;
         case miLFM:
-            Channel->SetMode(ZGMdC_LFM);
-            break;
+            return ZGMdC_LFM;
         case miXSK:
-            Channel->SetMode(ZGMdC_DDSMod);
-            Channel->DDSMod()->SetMode(ZGTMs_BxSK);
-            break;
+            return ZGMdC_DDSMod;
         default:
-            break;
+            return Channel->Mode();
     }
+}
+
+void TframeCh::ApplyMode() {
+    const TZyGen4ModesCommon mode = SelectedMode();
+    // Channel B keeps the input channel A drives it from.
+    if (!Channel->IsChannelA() && mode == ZGMdC_ExtModulation &&
+        Channel->GetOtherCh()->Mode() == ZGMdC_ExtModulationAB1)
+        return;
+    Channel->SetMode(mode);
+    ApplyDDSModMode(mode);
+}
+
+void TframeCh::ApplyDDSModMode(TZyGen4ModesCommon mode) {
+    if (mode != ZGMdC_DDSMod) return;
+    // The DDS memory plays the user sequence for internal modulation; the
+    // keying page sets binary or quaternary keying itself.
+    Channel->DDSMod()->SetMode(cmbBoxChMode->currentIndex() == miIntMod ? ZGTMs_User : ZGTMs_BxSK);
 }
 
 void TframeCh::cmbBoxChModePropertiesChange() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "gen4/ZyGen4Types.h"
 #include "platform/Component.h"
 
 class QAction;
@@ -89,9 +90,21 @@ class TframeCh : public QFrame, public TComponent {
     void SelectIntModMode();
     void ApplyLFM();
 
+    // --- Settings file ----------------------------------------------------------
+    // Shows a set-up just opened into the channel, which is off: every value
+    // the channel and its engines hold, on every page, and `mode` (the mode
+    // the file holds) in the selector with its page. Nothing is applied.
+    void ShowSetup(TZyGen4ModesCommon mode);
+    // For saving while the output is off: the carrier and the page of the
+    // selected mode go into the channel, which stays off. Returns the mode
+    // the output would start with.
+    TZyGen4ModesCommon ApplyWhileOff();
+
     // --- Internal operations (public for the main window and tests) ---------
     void ApplyNow();
     void ApplyMode();
+    // The mode the selector and the page's boxes choose.
+    TZyGen4ModesCommon SelectedMode() const;
     void SelectModePage();
     void ShowOutputColor();
     void EnableCarrierEdits(bool enable);
@@ -156,6 +169,10 @@ class TframeCh : public QFrame, public TComponent {
     void SyncModePages(int32_t mode);
 
     void BuildLayout();
+    // ApplyToChannel's steps after the mode: the carrier and the mode's page.
+    void ApplyCarrierAndPage(TZyGen4ModesCommon mode);
+    // The keying engine's mode that goes with a DDS mode of the selector.
+    void ApplyDDSModMode(TZyGen4ModesCommon mode);
 };
 
 // Holds a panel's AutoApply off for a scope: a selector moved meanwhile

@@ -343,10 +343,7 @@ void TfrmMain::act_UpdateChlsExecute() {
     QWidget* focused = QApplication::focusWidget();
     // Leaving the editor commits its text; do it explicitly too, so that the
     // text is validated even where no focus change is delivered.
-    TMaskEdit* edit = qobject_cast<TMaskEdit*>(focused);
-    if (auto* combo = qobject_cast<QComboBox*>(focused))
-        edit = qobject_cast<TMaskEdit*>(combo->lineEdit());
-    if (edit) edit->ValidateEdit();
+    ValidateFocusedEdit();
     btnGenUpdate->setFocus(Qt::OtherFocusReason);
     const TFocusRestorer restore(focused);
     UpdateChannels();

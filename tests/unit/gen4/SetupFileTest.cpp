@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gen4/ZyGen4SetupOpen.h"
+#include "gen4/ZyGen4SetupSave.h"
 #include "gen4/engines/ZyGen4IntModulation.h"
 #include "gen4/engines/ZyGen4LFM.h"
 #include "platform/Exceptions.h"
@@ -152,6 +153,20 @@ TEST_F(SetupOpen, FaultyFileChangesNothingAndSaysWhy) {
         EXPECT_EQ(State(), before);
         EXPECT_TRUE(gen->AutoUpdate());
     }
+}
+
+TEST_F(SetupOpen, SavedSetupKeepsTheModeAChannelThatIsOffWouldStartWith) {
+    gen->SetAutoUpdate(false);
+    B().SetMode(ZGMdC_gen);
+    Bytes expected = State();
+    expected[kChA] = ZGMdC_LFM;  // A is off: the mode its output would start with
+
+    const std::string file = Path("saved.zg4");
+    SaveSetupFile(*gen, file, ZGMdC_LFM, ZGMdC_tuning);  // B is on: its own mode stays
+    EXPECT_EQ(ReadFile(file), expected);
+    const TZyGen4SetupOpen setup(file);
+    EXPECT_EQ(setup.Mode(ZGCN_A), ZGMdC_LFM);
+    EXPECT_EQ(setup.Mode(ZGCN_B), ZGMdC_gen);
 }
 
 }  // namespace

@@ -1,0 +1,261 @@
+#include "ui/SetupFiles.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QUrl>
+#include <memory>
+
+#include "app/MessageBox.h"
+#include "gen4/ZyGen4.h"
+#include "gen4/ZyGen4AutoUpdateSuspend.h"
+#include "gen4/ZyGen4Channel.h"
+#include "gen4/ZyGen4SetupOpen.h"
+#include "gen4/ZyGen4SetupSave.h"
+#include "gen4/ZyGen4UpdateIfChanged.h"
+#include "options/ZyAppBoolOption.h"
+#include "options/ZyAppRecentFiles.h"
+#include "platform/Exceptions.h"
+#include "ui/BusyCursor.h"
+#include "ui/Icons.h"
+#include "ui/MaskEdit.h"
+#include "ui/WidgetBuild.h"
+#include "ui/frameCh.h"
+
+const QString TSetupFiles::kFilter = QStringLiteral("Настройки генератора (*.zg4)");
+const QString TSetupFiles::kSuffix = QStringLiteral(".zg4");
+
+namespace {
+
+const QString kCaption = QStringLiteral("Настройки генератора");
+
+std::string LocalName(const QString& fileName) {
+    return QFile::encodeName(fileName).toStdString();
+}
+
+// The one local file a drag carries, or empty.
+QString DraggedFile(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return {};
+    const QUrl url = mime->urls().front();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+}  // namespace
+
+TSetupFiles::TSetupFiles(QMainWindow* window, TZyGen4* gen, TframeCh* frameA, TframeCh* frameB,
+                         TZyAppOptionsRepository* rep, TZyAppBoolOption* outputsOn)
+    : QObject(window),
+      TComponent(nullptr),
+      window_(window),
+      gen_(gen),
+      frameA_(frameA),
+      frameB_(frameB),
+      outputsOn_(outputsOn),
+      title_(window->windowTitle()) {
+    setObjectName(QStringLiteral("SetupFiles"));
+    RecentFiles = new TZyAppRecentFiles(this, *rep, "RecentFiles");
+
+    act_SetupOpen =
+        NewAction(window, "act_SetupOpen", QStringLiteral("Открыть настройки…"),
+                  QStringLiteral("Открыть настройки|Загрузка настроек генератора из файла"));
+    act_SetupOpen->setIcon(ZyIcon(zimOpenSetup));
+    act_SetupOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Bind(act_SetupOpen, &QAction::triggered, this, [this] { act_SetupOpenExecute(); });
+
+    act_SetupSave =
+        NewAction(window, "act_SetupSave", QStringLiteral("Сохранить настройки"),
+                  QStringLiteral("Сохранить настройки|Сохранение настроек генератора в файл"));
+    act_SetupSave->setIcon(ZyIcon(zimSaveSetup));
+    act_SetupSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Bind(act_SetupSave, &QAction::triggered, this, [this] { act_SetupSaveExecute(); });
+
+    act_SetupSaveAs = NewAction(
+        window, "act_SetupSaveAs", QStringLiteral("Сохранить настройки как…"),
+        QStringLiteral("Сохранить настройки как|Сохранение настроек генератора в другой файл"));
+    act_SetupSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    Bind(act_SetupSaveAs, &QAction::triggered, this, [this] { act_SetupSaveAsExecute(); });
+
+    miRecentFiles = new QMenu(QStringLiteral("Недавние файлы"), window);
+    miRecentFiles->setObjectName(QStringLiteral("miRecentFiles"));
+    miRecentFiles->setStatusTip(QStringLiteral("Последние открытые и сохранённые файлы настроек"));
+    Bind(miRecentFiles, &QMenu::aboutToShow, this, [this] { miRecentFilesShow(); });
+
+    lblSetupFile = new QLabel(window);
+    lblSetupFile->setObjectName(QStringLiteral("lblSetupFile"));
+
+    AskFileName = [this](bool save, const QString& folder) {
+        if (save)
+            return QFileDialog::getSaveFileName(window_, QStringLiteral("Сохранить настройки"),
+                                                folder, kFilter);
+        return QFileDialog::getOpenFileName(window_, QStringLiteral("Открыть настройки"), folder,
+                                            kFilter);
+    };
+
+    window->setAcceptDrops(true);
+    window->installEventFilter(this);
+    RecentFiles->DropMissing();
+}
+
+TSetupFiles::~TSetupFiles() {
+    window_->removeEventFilter(this);
+}
+
+QString TSetupFiles::WithSuffix(const QString& fileName) {
+    return fileName.endsWith(kSuffix, Qt::CaseInsensitive) ? fileName : fileName + kSuffix;
+}
+
+bool TSetupFiles::OpenSetup(const QString& fileName) {
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    std::unique_ptr<TZyGen4SetupOpen> setup;
+    {
+        TBusyCursor busy;
+        try {
+            setup = std::make_unique<TZyGen4SetupOpen>(LocalName(path));
+        } catch (const Exception& e) {
+            RecentFiles->DropMissing();
+            ShowFailure(QStringLiteral("Не удалось открыть настройки из файла\n%1\n%2")
+                            .arg(QDir::toNativeSeparators(path), QString::fromStdString(e.what())));
+            return false;
+        }
+    }
+    if (!setup->Complete()) {
+        ShowFailure(
+            QStringLiteral("Не удалось открыть настройки из файла\n%1\n%2")
+                .arg(QDir::toNativeSeparators(path), QString::fromStdString(setup->Error())));
+        return false;
+    }
+    {
+        TBusyCursor busy;
+        // The panels show the set-up also when the cycle after it fails on
+        // the link: the model holds it by then.
+        struct TShow {
+            TSetupFiles* self;
+            const TZyGen4SetupOpen& setup;
+            ~TShow() {
+                for (TframeCh* frame : {self->frameA_, self->frameB_}) frame->SyncControlStates();
+                self->frameA_->ShowSetup(setup.Mode(ZGCN_A));
+                self->frameB_->ShowSetup(setup.Mode(ZGCN_B));
+            }
+        } show{this, *setup};
+        setup->ApplyTo(*gen_);
+    }
+    const bool on = outputsOn_ && outputsOn_->Value() && gen_->GetActive();
+    TakeFile(path, QStringLiteral("Настройки загружены из %1; выходы %2")
+                       .arg(QFileInfo(path).fileName(),
+                            on ? QStringLiteral("включены") : QStringLiteral("выключены")));
+    if (on) SwitchOutputsOn();
+    return true;
+}
+
+void TSetupFiles::SwitchOutputsOn() {
+    TBusyCursor busy;
+    TZyGen4AutoUpdateSuspend batch(*gen_, true);
+    for (TframeCh* frame : {frameA_, frameB_}) {
+        frame->actCh_SetMode->setChecked(true);
+        frame->ShowOutputColor();
+        frame->ApplyToChannel();
+    }
+    batch.Restore();
+}
+
+bool TSetupFiles::SaveSetup(const QString& fileName) {
+    const QString path = QFileInfo(WithSuffix(fileName)).absoluteFilePath();
+    TZyGen4ModesCommon start[2] = {ZGMdC_off, ZGMdC_off};
+    {
+        TBusyCursor busy;
+        // What the panels show goes into the model first; a channel whose
+        // output is off keeps it off and tells the mode it would start with.
+        UpdateIfChanged(*gen_, [this, &start] {
+            int i = 0;
+            for (TframeCh* frame : {frameA_, frameB_}) {
+                frame->ApplyToChannel();
+                start[i++] = frame->Channel->Mode() == ZGMdC_off ? frame->ApplyWhileOff()
+                                                                 : frame->Channel->Mode();
+            }
+        });
+        try {
+            SaveSetupFile(*gen_, LocalName(path), start[0], start[1]);
+        } catch (const Exception& e) {
+            ShowFailure(QStringLiteral("Не удалось сохранить настройки в файл\n%1\n%2")
+                            .arg(QDir::toNativeSeparators(path), QString::fromStdString(e.what())));
+            return false;
+        }
+    }
+    TakeFile(path, QStringLiteral("Настройки сохранены в %1").arg(QFileInfo(path).fileName()));
+    return true;
+}
+
+void TSetupFiles::TakeFile(const QString& fileName, const QString& status) {
+    fileName_ = fileName;
+    window_->setWindowTitle(QStringLiteral("%1 — %2").arg(QFileInfo(fileName).fileName(), title_));
+    lblSetupFile->setText(status);
+    RecentFiles->Add(LocalName(fileName));
+}
+
+void TSetupFiles::ShowFailure(const QString& text) {
+    TMessageBox::Show(window_, text, kCaption, miError, mbOK);
+}
+
+void TSetupFiles::act_SetupOpenExecute() {
+    const QString file = AskFileName(false, QFileInfo(fileName_).absolutePath());
+    if (!file.isEmpty()) OpenSetup(file);
+}
+
+void TSetupFiles::act_SetupSaveExecute() {
+    if (fileName_.isEmpty()) {
+        act_SetupSaveAsExecute();
+        return;
+    }
+    ValidateFocusedEdit();
+    SaveSetup(fileName_);
+}
+
+void TSetupFiles::act_SetupSaveAsExecute() {
+    ValidateFocusedEdit();
+    const QString file =
+        AskFileName(true, fileName_.isEmpty() ? QString() : QFileInfo(fileName_).absolutePath());
+    if (!file.isEmpty()) SaveSetup(file);
+}
+
+void TSetupFiles::miRecentFilesShow() {
+    RecentFiles->DropMissing();
+    miRecentFiles->clear();
+    int n = 0;
+    for (const std::string& file : RecentFiles->Files()) {
+        const QString path = QFile::decodeName(file.c_str());
+        QString text = QDir::toNativeSeparators(path);
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* item = miRecentFiles->addAction(QStringLiteral("&%1 %2").arg(++n).arg(text));
+        item->setStatusTip(QStringLiteral("Открыть настройки из этого файла"));
+        Bind(item, &QAction::triggered, this, [this, path] { OpenSetup(path); });
+    }
+    if (n == 0) miRecentFiles->addAction(QStringLiteral("(нет)"))->setEnabled(false);
+}
+
+bool TSetupFiles::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::DragEnter) {
+        auto* drag = static_cast<QDragEnterEvent*>(event);
+        if (!DraggedFile(drag->mimeData()).isEmpty()) {
+            drag->acceptProposedAction();
+            return true;
+        }
+    } else if (watched == window_ && event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString file = DraggedFile(drop->mimeData());
+        if (!file.isEmpty()) {
+            drop->acceptProposedAction();
+            SafeCall([this, file] { OpenSetup(file); });
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

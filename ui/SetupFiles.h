@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "gen4/ZyGen4Types.h"
+#include "platform/Component.h"
+
+class QAction;
+class QLabel;
+class QMainWindow;
+class QMenu;
+class TZyAppBoolOption;
+class TZyAppOptionsRepository;
+class TZyAppRecentFiles;
+class TZyGen4;
+class TframeCh;
+
+// The main window's generator settings files (*.zg4): open, save and save as,
+// the recent files, a file named at start or dropped on the window, and the
+// file's name in the window title.
+//
+// An open is all or nothing and leaves both outputs off: the panels show the
+// set-up with its modes, and ticking an output starts the loaded mode; with
+// the option "Включать выходы после загрузки настроек" on (and the instrument
+// connected) both outputs go on at once. A save first transfers what the
+// panels show, as "Обновить" does, but runs the update cycle only when that
+// changed the set-up; a channel whose output is off is saved with the mode
+// its output would start with.
+class TSetupFiles : public QObject, public TComponent {
+    Q_OBJECT
+
+  public:
+    // The file dialog's filter, and the extension a saved name gets.
+    static const QString kFilter;
+    static const QString kSuffix;
+
+    // The panels must have their channels. The recent files are kept as
+    // options of `rep`, section "RecentFiles"; `outputsOn` is the option that
+    // switches the outputs on after an open. Adds the actions to `window`,
+    // its status bar's file label, and drop of a file on it.
+    TSetupFiles(QMainWindow* window, TZyGen4* gen, TframeCh* frameA, TframeCh* frameB,
+                TZyAppOptionsRepository* rep, TZyAppBoolOption* outputsOn);
+    ~TSetupFiles() override;
+
+    // Opens a settings file; false, after a message naming the file and the
+    // reason, when it changed nothing.
+    bool OpenSetup(const QString& fileName);
+    // Saves the set-up the panels show; false after a message (the old file
+    // stays as it was).
+    bool SaveSetup(const QString& fileName);
+    // The file last opened or saved (absolute), or empty.
+    const QString& FileName() const { return fileName_; }
+    // A name for saving: ".zg4" added unless it ends so already.
+    static QString WithSuffix(const QString& fileName);
+
+    // Handlers.
+    void act_SetupOpenExecute();
+    void act_SetupSaveExecute();
+    void act_SetupSaveAsExecute();
+    void miRecentFilesShow();
+
+    // Asks the operator for a file to open (save false) or to save to (save
+    // true), starting in `folder`; empty when cancelled. The file dialog;
+    // tests answer it themselves.
+    std::function<QString(bool save, const QString& folder)> AskFileName;
+
+    // Components.
+    QAction* act_SetupOpen = nullptr;
+    QAction* act_SetupSave = nullptr;
+    QAction* act_SetupSaveAs = nullptr;
+    QMenu* miRecentFiles = nullptr;
+    QLabel* lblSetupFile = nullptr;  // status bar: what the last open or save did
+    TZyAppRecentFiles* RecentFiles = nullptr;
+
+  protected:
+    // A file dragged over or dropped on the window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Both outputs on in one update, as ticking them would.
+    void SwitchOutputsOn();
+    // The file becomes the window's: title, recent files, status text.
+    void TakeFile(const QString& fileName, const QString& status);
+    void ShowFailure(const QString& text);
+
+    QMainWindow* window_;
+    TZyGen4* gen_;
+    TframeCh* frameA_;
+    TframeCh* frameB_;
+    TZyAppBoolOption* outputsOn_;
+    QString title_;  // the window's own title, without a file
+    QString fileName_;
+};
