@@ -103,6 +103,7 @@ void TDMmain::DataModuleCreate(const std::string& optionsFileName) {
     RefFreqOption = rep->AddAppDblOption(this, "Gen", "RefFreq", 25.0);
     FreqScaleOption = rep->AddAppIntOption(this, "Gen", "FreqScale", 16);
     UseExtFreqOption = rep->AddAppBoolOption(this, "Gen", "UseExtFreq", false);
+    OutputsOnAfterOpenOption = rep->AddAppBoolOption(this, "Common", "OutputsOnAfterOpen", false);
     // A clock of 0 MHz would silence the instrument, and only the low byte of
     // the multiplier reaches it: the file's values are kept to what works.
     RefFreqOption->SetLimits(kMinRefFreq, kMaxRefFreq);

@@ -16,7 +16,7 @@ class TZyGen4;
 class TZyGen4Channel;
 
 // The application data module: owns the generator with the program's starting
-// values and the options repository with the four application options, and
+// values and the options repository with the five application options, and
 // routes the generator's events to the two channel panels and to message
 // boxes. The driver, tick source and timer host are the caller's and must
 // outlive the module; so tests can run the whole program over a recording

@@ -1,8 +1,10 @@
 // zypanel: the window program of the generator.
-//   zypanel [--device ftdi|ftdi:SERIAL|sim] | --list-devices
+//   zypanel [--device ftdi|ftdi:SERIAL|sim] [FILE] | --list-devices
 // "ftdi" (the default) drives the instrument on the FTDI bridge named in the
 // options file ("Device", "Serial"), else on the first one; "ftdi:SERIAL" on
 // the bridge with that serial number; "sim" the built-in virtual instrument.
+// FILE, a generator settings file (*.zg4), is opened at start, before the
+// auto-connect.
 #include <QCommandLineParser>
 #include <QDir>
 #include <QLibraryInfo>
@@ -56,6 +58,10 @@ void SetUpParser(QCommandLineParser& parser) {
     parser.addVersionOption();
     parser.addOption(kDeviceOption);
     parser.addOption(kListOption);
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("A generator settings file (*.zg4) to open at start, outputs off."),
+        QStringLiteral("[FILE]"));
 }
 
 // The --help text's description names the help folder; it needs the
@@ -135,6 +141,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool simulation = device == QStringLiteral("sim");
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fprintf(stderr, "zypanel: one settings file at most\n");
+        return 2;
+    }
+    const QString setupFile = files.isEmpty() ? QString() : files.front();
 
     int result = 1;
     try {
@@ -159,7 +171,7 @@ int main(int argc, char** argv) {
         // module (options loaded and applied), the main window (which may
         // connect), the options dialog, then the monitor.
         TDMmain dmMain(tap, ticks, timers, optionsFile.toStdString());
-        TfrmMain frmMain(&dmMain, simulation);
+        TfrmMain frmMain(&dmMain, simulation, setupFile);
         TfrmOptions frmOptions(&dmMain, &frmMain);
         frmMain.frmOptions = &frmOptions;
         TfrmMonitor frmMonitor(tap);

@@ -13,7 +13,7 @@ class TZyGen4;
 class TframeCh;
 
 // The application data module as the windows see it: the generator, the
-// options repository with the four application options, the clock and help
+// options repository with the five application options, the clock and help
 // requests, and the links the main window hands back (its panels, itself, its
 // remote control). The data module of app/ is the implementation; the windows
 // take this, so the arrow between the two folders points from app/ to ui/
@@ -39,6 +39,9 @@ class TDataModule {
     TZyAppDblOption* RefFreqOption = nullptr;
     TZyAppIntOption* FreqScaleOption = nullptr;
     TZyAppBoolOption* UseExtFreqOption = nullptr;
+    // Switch both outputs on right after a settings file was opened (off:
+    // they stay off until ticked).
+    TZyAppBoolOption* OutputsOnAfterOpenOption = nullptr;
     TframeCh* ChAFrame = nullptr;
     TframeCh* ChBFrame = nullptr;
     // The window's SCPI server with its options (the main window sets it).

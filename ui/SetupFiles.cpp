@@ -15,7 +15,6 @@
 #include <QUrl>
 #include <memory>
 
-#include "app/MessageBox.h"
 #include "gen4/ZyGen4.h"
 #include "gen4/ZyGen4AutoUpdateSuspend.h"
 #include "gen4/ZyGen4Channel.h"
@@ -25,7 +24,8 @@
 #include "options/ZyAppBoolOption.h"
 #include "options/ZyAppRecentFiles.h"
 #include "platform/Exceptions.h"
-#include "ui/BusyCursor.h"
+#include "qtbind/BusyCursor.h"
+#include "qtbind/MessageBox.h"
 #include "ui/Icons.h"
 #include "ui/MaskEdit.h"
 #include "ui/WidgetBuild.h"
@@ -148,15 +148,17 @@ bool TSetupFiles::OpenSetup(const QString& fileName) {
         } show{this, *setup};
         setup->ApplyTo(*gen_);
     }
-    const bool on = outputsOn_ && outputsOn_->Value() && gen_->GetActive();
-    TakeFile(path, QStringLiteral("Настройки загружены из %1; выходы %2")
-                       .arg(QFileInfo(path).fileName(),
-                            on ? QStringLiteral("включены") : QStringLiteral("выключены")));
-    if (on) SwitchOutputsOn();
+    TakeFile(path, QString());
+    ApplyOutputsOption();
     return true;
 }
 
-void TSetupFiles::SwitchOutputsOn() {
+void TSetupFiles::ApplyOutputsOption() {
+    const bool on = outputsOn_ && outputsOn_->Value() && gen_->GetActive();
+    lblSetupFile->setText(QStringLiteral("Настройки загружены из %1; выходы %2")
+                              .arg(QFileInfo(fileName_).fileName(),
+                                   on ? QStringLiteral("включены") : QStringLiteral("выключены")));
+    if (!on) return;
     TBusyCursor busy;
     TZyGen4AutoUpdateSuspend batch(*gen_, true);
     for (TframeCh* frame : {frameA_, frameB_}) {

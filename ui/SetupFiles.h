@@ -52,6 +52,10 @@ class TSetupFiles : public QObject, public TComponent {
     bool SaveSetup(const QString& fileName);
     // The file last opened or saved (absolute), or empty.
     const QString& FileName() const { return fileName_; }
+    // After an open: with the option on and the instrument connected, both
+    // outputs go on in one update, as ticking them would; the status bar says
+    // whether they are on. Start-up runs it again after its auto-connect.
+    void ApplyOutputsOption();
     // A name for saving: ".zg4" added unless it ends so already.
     static QString WithSuffix(const QString& fileName);
 
@@ -79,8 +83,6 @@ class TSetupFiles : public QObject, public TComponent {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // Both outputs on in one update, as ticking them would.
-    void SwitchOutputsOn();
     // The file becomes the window's: title, recent files, status text.
     void TakeFile(const QString& fileName, const QString& status);
     void ShowFailure(const QString& text);

@@ -35,6 +35,7 @@
 #include "ui/MaskEdit.h"
 #include "ui/OpenFailureText.h"
 #include "ui/RemoteControl.h"
+#include "ui/SetupFiles.h"
 #include "ui/WidgetBuild.h"
 #include "ui/frameCh.h"
 #include "ui/frmAbout.h"
@@ -73,8 +74,8 @@ class TOnExit {
 
 }  // namespace
 
-TfrmMain::TfrmMain(TDataModule* dm, bool simulation, QWidget* parent)
-    : QMainWindow(parent), Gen(dm->ZyGen()), DM(dm) {
+TfrmMain::TfrmMain(TDataModule* dm, bool simulation, const QString& setupFile, QWidget* parent)
+    : QMainWindow(parent), Gen(dm->ZyGen()), DM(dm), setupFile_(setupFile) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Универсальный двухканальный генератор Тайра-9"));
     setProperty("helpContext", 2020);
@@ -83,11 +84,14 @@ TfrmMain::TfrmMain(TDataModule* dm, bool simulation, QWidget* parent)
 
     BuildActions();
     BuildChannels();
+    SetupFiles = new TSetupFiles(this, Gen, frameChA, frameChB, DM->ZyAppOptionsRep(),
+                                 DM->OutputsOnAfterOpenOption);
     BuildMenus();
     BuildToolBar();
 
     StatBarMain = NewNamed<QStatusBar>("StatBarMain", this);
     setStatusBar(StatBarMain);
+    StatBarMain->addWidget(SetupFiles->lblSetupFile, 1);
     if (simulation) {
         lblSimulation =
             NewNamed<QLabel>("lblSimulation", QStringLiteral("Виртуальный прибор"), StatBarMain);
@@ -201,6 +205,11 @@ void TfrmMain::BuildMenus() {
     miGenerator->addAction(act_GenConnect);
     miGenerator->addAction(act_GenDisconnect);
     miGenerator->addSeparator();
+    miGenerator->addAction(SetupFiles->act_SetupOpen);
+    miGenerator->addAction(SetupFiles->act_SetupSave);
+    miGenerator->addAction(SetupFiles->act_SetupSaveAs);
+    miGenerator->addMenu(SetupFiles->miRecentFiles);
+    miGenerator->addSeparator();
     miGenerator->addAction(act_OptionsSet);
     miGenerator->addAction(act_Monitor);
     miGenerator->addSeparator();
@@ -233,6 +242,9 @@ void TfrmMain::BuildToolBar() {
     ToolBarMain->setIconSize(QSize(18, 18));
     ToolBarMain->addAction(act_GenConnect);
     ToolBarMain->addAction(act_GenDisconnect);
+    ToolBarMain->addSeparator();
+    ToolBarMain->addAction(SetupFiles->act_SetupOpen);
+    ToolBarMain->addAction(SetupFiles->act_SetupSave);
     ToolBarMain->addSeparator();
     ToolBarMain->addAction(act_OptionsSet);
     ToolBarMain->addAction(act_Monitor);
@@ -282,7 +294,11 @@ void TfrmMain::FormCreate() {
         frame->OnIntModApplied = [this](TframeCh* f) { ChIntModPrep(f); };
     }
     UpdateActions();
+    // A set-up named at start is opened before the auto-connect, which then
+    // brings it to the instrument with the outputs off.
+    const bool opened = !setupFile_.isEmpty() && SetupFiles->OpenSetup(setupFile_);
     if (DM->AutoConnectOption->Value()) SetGenActive(true);
+    if (opened) SetupFiles->ApplyOutputsOption();
     RemoteControl->Apply();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
 
 class QAction;
 class QLabel;
@@ -10,6 +11,7 @@ class QStatusBar;
 class QToolBar;
 class TDataModule;
 class TRemoteControl;
+class TSetupFiles;
 class TframeCh;
 class TfrmOptions;
 class TZyGen4;
@@ -24,8 +26,10 @@ class TfrmMain : public QMainWindow {
 
   public:
     // `simulation` adds the permanent "Виртуальный прибор" label to the
-    // status bar. Runs FormCreate, which may connect (AutoConnect).
-    explicit TfrmMain(TDataModule* dm, bool simulation = false, QWidget* parent = nullptr);
+    // status bar. Runs FormCreate, which opens `setupFile` (a generator
+    // settings file, when one is named) and may then connect (AutoConnect).
+    explicit TfrmMain(TDataModule* dm, bool simulation = false,
+                      const QString& setupFile = QString(), QWidget* parent = nullptr);
     // Clears the data module's references to the panels first.
     ~TfrmMain() override;
 
@@ -70,6 +74,7 @@ class TfrmMain : public QMainWindow {
     QLabel* lblSimulation = nullptr;
     QLabel* lblRemote = nullptr;  // the SCPI server's address and client
     TRemoteControl* RemoteControl = nullptr;
+    TSetupFiles* SetupFiles = nullptr;  // open, save and the recent files
     QPushButton* btnGenUpdate = nullptr;
     QPushButton* btnHvweb = nullptr;
     QMenu* miGenerator = nullptr;
@@ -98,6 +103,8 @@ class TfrmMain : public QMainWindow {
     void BuildToolBar();
     void BuildChannels();
     void UpdateActions();
+
+    QString setupFile_;  // opened by FormCreate
     // Enter in a control of this window that does not use Enter itself.
     bool IsDefaultButtonKey(QObject* watched, QEvent* event) const;
 };

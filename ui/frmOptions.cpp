@@ -147,11 +147,15 @@ void TfrmOptions::BuildPages() {
     chBox_comn_AutoConnect = NewNamed<QCheckBox>(
         "chBox_comn_AutoConnect", QStringLiteral("Подключаться к генератору при старте программы"),
         tabSh_Common);
+    chBox_comn_OutputsOnAfterOpen = NewNamed<QCheckBox>(
+        "chBox_comn_OutputsOnAfterOpen", QStringLiteral("Включать выходы после загрузки настроек"),
+        tabSh_Common);
     auto* commonLayout = new QVBoxLayout(tabSh_Common);
     commonLayout->addWidget(ChBox_gen_UseExtRefFreq);
     commonLayout->addWidget(grpBox_RefFreq);
     commonLayout->addStretch(1);
     commonLayout->addWidget(chBox_comn_AutoConnect);
+    commonLayout->addWidget(chBox_comn_OutputsOnAfterOpen);
     commonLayout->addSpacing(16);
 
     // Page 1 stays empty: choosing "Цвета" shows channel A's colours instead.
@@ -378,6 +382,7 @@ void TfrmOptions::btnCancelClick() {}
 void TfrmOptions::LoadFromOptions(bool reload) {
     if (reload) dm_->ZyAppOptionsRep()->LoadOptions();
     chBox_comn_AutoConnect->setChecked(dm_->AutoConnectOption->Value());
+    chBox_comn_OutputsOnAfterOpen->setChecked(dm_->OutputsOnAfterOpenOption->Value());
 
     TframeCh* a = dm_->ChAFrame;
     TframeCh* b = dm_->ChBFrame;
@@ -413,6 +418,7 @@ void TfrmOptions::LoadFromOptions(bool reload) {
 
 void TfrmOptions::StoreToOptions(bool save) {
     dm_->AutoConnectOption->SetValue(chBox_comn_AutoConnect->isChecked());
+    dm_->OutputsOnAfterOpenOption->SetValue(chBox_comn_OutputsOnAfterOpen->isChecked());
 
     TframeCh* a = dm_->ChAFrame;
     TframeCh* b = dm_->ChBFrame;

@@ -72,6 +72,7 @@ class TfrmOptions : public QDialog {
     QSpinBox* edtFreqScale;
     QLabel* lblGenFreq;
     QCheckBox* chBox_comn_AutoConnect;
+    QCheckBox* chBox_comn_OutputsOnAfterOpen;
     QWidget* tabSh_Remote;
     QCheckBox* chBox_remote_Enabled;
     QLineEdit* edt_RemoteAddress;

@@ -231,8 +231,11 @@ TEST_F(OptionsDialogTest, CancelChangesNothing) {
 }
 
 TEST_F(OptionsDialogTest, OkStoresAppliesSavesAndRecoloursBothPanels) {
+    EXPECT_FALSE(dm->OutputsOnAfterOpenOption->Value());
     WhenModal([this](QWidget*) {
+        EXPECT_FALSE(frmOptions->chBox_comn_OutputsOnAfterOpen->isChecked());
         frmOptions->chBox_comn_AutoConnect->setChecked(true);
+        frmOptions->chBox_comn_OutputsOnAfterOpen->setChecked(true);
         frmOptions->ChBox_gen_UseExtRefFreq->setChecked(true);
         CommitRefFreq(QStringLiteral("10"));
         frmOptions->edtFreqScale->setValue(20);
@@ -264,7 +267,9 @@ TEST_F(OptionsDialogTest, OkStoresAppliesSavesAndRecoloursBothPanels) {
     // Every registered option is in the file.
     const QString file = QString::fromStdString(ReadOptions());
     TZyAppOptionsRepository* rep = dm->ZyAppOptionsRep();
-    ASSERT_EQ(rep->GetAppOptionsCount(), 13);
+    // The data module's five, six colours, three of the remote control and
+    // the five recent files.
+    ASSERT_EQ(rep->GetAppOptionsCount(), 19);
     for (int i = 0; i < rep->GetAppOptionsCount(); ++i) {
         const QString key = QString::fromStdString(rep->GetAppOptions(i)->IdentName());
         EXPECT_TRUE(file.contains(key + QLatin1Char('='))) << key.toStdString();
@@ -272,6 +277,8 @@ TEST_F(OptionsDialogTest, OkStoresAppliesSavesAndRecoloursBothPanels) {
     EXPECT_TRUE(file.contains(QStringLiteral("OffColor=1193046")));
     EXPECT_TRUE(file.contains(QStringLiteral("RefFreq=10")));
     EXPECT_TRUE(file.contains(QStringLiteral("FreqScale=20")));
+    EXPECT_TRUE(dm->OutputsOnAfterOpenOption->Value());
+    EXPECT_TRUE(file.contains(QStringLiteral("OutputsOnAfterOpen=1")));
 }
 
 // A clock of 0 MHz would silence the instrument: OK is refused with a
