@@ -116,41 +116,43 @@ QString TSetupFiles::WithSuffix(const QString& fileName) {
 bool TSetupFiles::OpenSetup(const QString& fileName) {
     const QString path = QFileInfo(fileName).absoluteFilePath();
     std::unique_ptr<TZyGen4SetupOpen> setup;
+    QString failure;
     {
         TBusyCursor busy;
         try {
             setup = std::make_unique<TZyGen4SetupOpen>(LocalName(path));
+            if (!setup->Complete()) failure = QString::fromStdString(setup->Error());
         } catch (const Exception& e) {
+            failure = QString::fromStdString(e.what());
             RecentFiles->DropMissing();
-            ShowFailure(QStringLiteral("Не удалось открыть настройки из файла\n%1\n%2")
-                            .arg(QDir::toNativeSeparators(path), QString::fromStdString(e.what())));
-            return false;
         }
     }
-    if (!setup->Complete()) {
-        ShowFailure(
-            QStringLiteral("Не удалось открыть настройки из файла\n%1\n%2")
-                .arg(QDir::toNativeSeparators(path), QString::fromStdString(setup->Error())));
+    if (!failure.isEmpty()) {
+        ShowFailure(QStringLiteral("Не удалось открыть настройки из файла\n%1\n%2")
+                        .arg(QDir::toNativeSeparators(path), failure));
         return false;
     }
     {
         TBusyCursor busy;
         // The panels show the set-up also when the cycle after it fails on
         // the link: the model holds it by then.
-        struct TShow {
-            TSetupFiles* self;
-            const TZyGen4SetupOpen& setup;
-            ~TShow() {
-                for (TframeCh* frame : {self->frameA_, self->frameB_}) frame->SyncControlStates();
-                self->frameA_->ShowSetup(setup.Mode(ZGCN_A));
-                self->frameB_->ShowSetup(setup.Mode(ZGCN_B));
-            }
-        } show{this, *setup};
-        setup->ApplyTo(*gen_);
+        try {
+            setup->ApplyTo(*gen_);
+        } catch (...) {
+            ShowLoaded(*setup);
+            throw;
+        }
+        ShowLoaded(*setup);
     }
-    TakeFile(path, QString());
+    TakeFile(path);
     ApplyOutputsOption();
     return true;
+}
+
+void TSetupFiles::ShowLoaded(const TZyGen4SetupOpen& setup) {
+    for (TframeCh* frame : {frameA_, frameB_}) frame->SyncControlStates();
+    frameA_->ShowSetup(setup.Mode(ZGCN_A));
+    frameB_->ShowSetup(setup.Mode(ZGCN_B));
 }
 
 void TSetupFiles::ApplyOutputsOption() {
@@ -171,11 +173,12 @@ void TSetupFiles::ApplyOutputsOption() {
 
 bool TSetupFiles::SaveSetup(const QString& fileName) {
     const QString path = QFileInfo(WithSuffix(fileName)).absoluteFilePath();
-    TZyGen4ModesCommon start[2] = {ZGMdC_off, ZGMdC_off};
+    QString failure;
     {
         TBusyCursor busy;
         // What the panels show goes into the model first; a channel whose
         // output is off keeps it off and tells the mode it would start with.
+        TZyGen4ModesCommon start[2] = {ZGMdC_off, ZGMdC_off};
         UpdateIfChanged(*gen_, [this, &start] {
             int i = 0;
             for (TframeCh* frame : {frameA_, frameB_}) {
@@ -187,19 +190,23 @@ bool TSetupFiles::SaveSetup(const QString& fileName) {
         try {
             SaveSetupFile(*gen_, LocalName(path), start[0], start[1]);
         } catch (const Exception& e) {
-            ShowFailure(QStringLiteral("Не удалось сохранить настройки в файл\n%1\n%2")
-                            .arg(QDir::toNativeSeparators(path), QString::fromStdString(e.what())));
-            return false;
+            failure = QString::fromStdString(e.what());
         }
     }
-    TakeFile(path, QStringLiteral("Настройки сохранены в %1").arg(QFileInfo(path).fileName()));
+    if (!failure.isEmpty()) {
+        ShowFailure(QStringLiteral("Не удалось сохранить настройки в файл\n%1\n%2")
+                        .arg(QDir::toNativeSeparators(path), failure));
+        return false;
+    }
+    TakeFile(path);
+    lblSetupFile->setText(
+        QStringLiteral("Настройки сохранены в %1").arg(QFileInfo(path).fileName()));
     return true;
 }
 
-void TSetupFiles::TakeFile(const QString& fileName, const QString& status) {
+void TSetupFiles::TakeFile(const QString& fileName) {
     fileName_ = fileName;
     window_->setWindowTitle(QStringLiteral("%1 — %2").arg(QFileInfo(fileName).fileName(), title_));
-    lblSetupFile->setText(status);
     RecentFiles->Add(LocalName(fileName));
 }
 

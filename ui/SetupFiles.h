@@ -15,6 +15,7 @@ class TZyAppBoolOption;
 class TZyAppOptionsRepository;
 class TZyAppRecentFiles;
 class TZyGen4;
+class TZyGen4SetupOpen;
 class TframeCh;
 
 // The main window's generator settings files (*.zg4): open, save and save as,
@@ -83,8 +84,10 @@ class TSetupFiles : public QObject, public TComponent {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // The file becomes the window's: title, recent files, status text.
-    void TakeFile(const QString& fileName, const QString& status);
+    // The panels after an open: outputs off, every page and the loaded modes.
+    void ShowLoaded(const TZyGen4SetupOpen& setup);
+    // The file becomes the window's: title and recent files.
+    void TakeFile(const QString& fileName);
     void ShowFailure(const QString& text);
 
     QMainWindow* window_;
