@@ -84,13 +84,11 @@ TSetupFiles::TSetupFiles(QMainWindow* window, TZyGen4* gen, TframeCh* frameA, Tf
     act_SetupSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     Bind(act_SetupSaveAs, &QAction::triggered, this, [this] { act_SetupSaveAsExecute(); });
 
-    miRecentFiles = new QMenu(QStringLiteral("Недавние файлы"), window);
-    miRecentFiles->setObjectName(QStringLiteral("miRecentFiles"));
+    miRecentFiles = NewNamed<QMenu>("miRecentFiles", QStringLiteral("Недавние файлы"), window);
     miRecentFiles->setStatusTip(QStringLiteral("Последние открытые и сохранённые файлы настроек"));
     Bind(miRecentFiles, &QMenu::aboutToShow, this, [this] { miRecentFilesShow(); });
 
-    lblSetupFile = new QLabel(window);
-    lblSetupFile->setObjectName(QStringLiteral("lblSetupFile"));
+    lblSetupFile = NewNamed<QLabel>("lblSetupFile", window);
 
     AskFileName = [this](bool save, const QString& folder) {
         if (save)
