@@ -159,20 +159,17 @@ QWidget* TfrmMonitor::BuildPlots() {
 }
 
 void TfrmMonitor::ConnectControls() {
-    const auto on = [this](auto* sender, auto signal, void (TfrmMonitor::*handler)()) {
-        connect(sender, signal, this, [this, handler] { SafeCall([&] { (this->*handler)(); }); });
-    };
-    on(btnPause, &QPushButton::clicked, &TfrmMonitor::btnPauseClick);
-    on(btnClear, &QPushButton::clicked, &TfrmMonitor::btnClearClick);
-    on(btnCopy, &QPushButton::clicked, &TfrmMonitor::btnCopyClick);
-    on(btnSave, &QPushButton::clicked, &TfrmMonitor::btnSaveClick);
-    on(btnOpen, &QPushButton::clicked, &TfrmMonitor::btnOpenClick);
-    on(btnLink, &QPushButton::clicked, &TfrmMonitor::ShowLink);
-    on(cmbChannel, &QComboBox::currentIndexChanged, &TfrmMonitor::cmbChannelChange);
-    on(edtFilter, &QLineEdit::textChanged, &TfrmMonitor::edtFilterChange);
-    on(tmrPoll, &QTimer::timeout, &TfrmMonitor::Poll);
+    Bind(btnPause, &QPushButton::clicked, this, [this] { btnPauseClick(); });
+    Bind(btnClear, &QPushButton::clicked, this, [this] { btnClearClick(); });
+    Bind(btnCopy, &QPushButton::clicked, this, [this] { btnCopyClick(); });
+    Bind(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
+    Bind(btnOpen, &QPushButton::clicked, this, [this] { btnOpenClick(); });
+    Bind(btnLink, &QPushButton::clicked, this, [this] { ShowLink(); });
+    Bind(cmbChannel, &QComboBox::currentIndexChanged, this, [this] { cmbChannelChange(); });
+    Bind(edtFilter, &QLineEdit::textChanged, this, [this] { edtFilterChange(); });
+    Bind(tmrPoll, &QTimer::timeout, this, [this] { Poll(); });
     auto* copy = new QShortcut(QKeySequence::Copy, grdLog);
-    connect(copy, &QShortcut::activated, this, [this] { SafeCall([this] { btnCopyClick(); }); });
+    Bind(copy, &QShortcut::activated, this, [this] { btnCopyClick(); });
 }
 
 void TfrmMonitor::showEvent(QShowEvent* event) {

@@ -7,7 +7,7 @@ The table under "## Layout" names each folder in backticks, and its last column
 says what the folder may use: "–" (nothing else), "everything", or a list of
 folders. A file may include from its own folder, from the folders its row
 allows, and anything that is not a project folder (system and library
-headers). Folders that share a row (`app/`, `ui/`) may use each other. A C++
+headers). Folders that share a row may use each other. A C++
 file in a folder the table does not name fails too, so a new folder cannot
 slip past the table. Prints every wrong arrow and exits 1 when there is one.
 """
