@@ -1,22 +1,13 @@
 #include "ui/RemoteControl.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QRadioButton>
-#include <QSignalBlocker>
 
 #include "gen4/ZyGen4.h"
 #include "gen4/ZyGen4Channel.h"
-#include "gen4/engines/ZyGen4DDSMod.h"
-#include "gen4/engines/ZyGen4IntModulation.h"
 #include "options/ZyAppOptionsRepository.h"
 #include "qtbind/ScpiTcpServer.h"
 #include "scpi/ScpiEngine.h"
 #include "ui/DataModule.h"
-#include "ui/chPageIntMod.h"
-#include "ui/chPageLFM.h"
-#include "ui/chPageXSK.h"
 #include "ui/frameCh.h"
 
 TRemoteControl::TRemoteControl(TDataModule* dm, QObject* parent)
@@ -38,7 +29,10 @@ TRemoteControl::TRemoteControl(TDataModule* dm, QObject* parent)
 }
 
 TRemoteControl::~TRemoteControl() {
-    server_.reset();  // the client goes before the engine it talks to
+    // The client goes before the engine it talks to, and says nothing to a
+    // status bar that may be gone already.
+    server_->disconnect(this);
+    server_.reset();
 }
 
 void TRemoteControl::Apply() {
@@ -72,96 +66,12 @@ void TRemoteControl::ShowInPanels() {
     ShowInPanel(dm_->ChBFrame);
 }
 
-// The internal modulation page's parameter and waveform lists from the
-// engine, with the labels that follow them; nothing is applied.
-void TRemoteControl::ShowIntModulationChoices(TframeCh* frame) {
-    TchPageIntMod* page = frame->pageIntMod;
-    const TZyGen4IntModulation* engine = frame->Channel->IntModulation();
-    int param = TchPageIntMod::piFreq;
-    if (engine->Type() == ZGAFPms_phase) param = TchPageIntMod::piPhase;
-    if (engine->Type() == ZGAFPms_ampl) param = TchPageIntMod::piAmpl;
-    int func = TchPageIntMod::fiSin;
-    if (engine->GetMathFuncType() == ZMFT_triangle) func = TchPageIntMod::fiTriangle;
-    if (engine->GetMathFuncType() == ZMFT_rect) func = TchPageIntMod::fiRect;
-    {
-        const QSignalBlocker blockParam(page->cmbBox_IntModBy);
-        const QSignalBlocker blockFunc(page->cmbBox_IntModFunc);
-        page->cmbBox_IntModBy->setCurrentIndex(param);
-        page->cmbBox_IntModFunc->setCurrentIndex(func);
-    }
-    const TAutoApplyOff hold(*frame);
-    page->cmbBox_IntModByPropertiesChange();
-}
-
-// The panel's mode list, carrier and pages from the channel, without applying
-// anything back.
+// The panel's carrier, pages and mode list from the channel, without applying
+// anything back, so that a later "Обновить" sends what the client set. An
+// output that is off keeps in its list the mode it starts with.
 void TRemoteControl::ShowInPanel(TframeCh* frame) {
     if (!frame || !frame->Channel) return;
-    TZyGen4Channel* ch = frame->Channel;
-    int item = -1;
-    switch (ch->Mode()) {
-        case ZGMdC_gen:
-            item = TframeCh::miNone;
-            break;
-        case ZGMdC_tuning:
-            item = TframeCh::miTuning;
-            break;
-        case ZGMdC_IntModulation:
-            item = TframeCh::miIntMod;
-            break;
-        case ZGMdC_ExtModulation:
-        case ZGMdC_ExtModulationA12:
-        case ZGMdC_ExtModulationAB1:
-            item = TframeCh::miExtMod;
-            break;
-        case ZGMdC_LFM:
-            item = TframeCh::miLFM;
-            break;
-        case ZGMdC_DDSMod:
-            item = ch->DDSMod()->Mode() == ZGTMs_User ? TframeCh::miIntMod : TframeCh::miXSK;
-            break;
-        default:
-            break;  // off: the list keeps the mode the output starts with
-    }
-    if (item >= 0) {
-        {
-            const TAutoApplyOff hold(*frame);
-            frame->cmbBoxChMode->setCurrentIndex(item);
-        }
-        if (item == TframeCh::miIntMod && frame->rdBtnIntMod_ramDDS && frame->rdBtnIntMod_ramMK) {
-            const bool dds = ch->Mode() == ZGMdC_DDSMod;
-            const QSignalBlocker blockDds(frame->rdBtnIntMod_ramDDS);
-            const QSignalBlocker blockMk(frame->rdBtnIntMod_ramMK);
-            (dds ? frame->rdBtnIntMod_ramDDS : frame->rdBtnIntMod_ramMK)->setChecked(true);
-        }
-        for (auto [box, mode] : {std::pair{frame->chBox_ExtModA12, ZGMdC_ExtModulationA12},
-                                 std::pair{frame->chBox_ExtModAB1, ZGMdC_ExtModulationAB1}}) {
-            if (!box) continue;
-            const QSignalBlocker block(box);
-            box->setChecked(ch->Mode() == mode);
-        }
-        frame->SelectModePage();
-    }
-    frame->ShowCarrier();
-    switch (ch->Mode()) {
-        case ZGMdC_IntModulation:
-            ShowIntModulationChoices(frame);
-            frame->pageIntMod->ShowIntModulation();
-            break;
-        case ZGMdC_LFM:
-            frame->pageLFMm->ShowLFM();
-            break;
-        case ZGMdC_DDSMod:
-            if (item != TframeCh::miXSK) break;
-            // The page's value edits hold frequencies or phases, as it keys.
-            if (ch->DDSMod()->Type() == ZGAFPms_phase)
-                frame->pageXSK->ShowKeyingPhases();
-            else
-                frame->pageXSK->ShowKeyingFreqs();
-            frame->pageXSK->ShowKeyingTimes();
-            break;
-        default:
-            break;
-    }
+    const TZyGen4ModesCommon mode = frame->Channel->Mode();
+    frame->ShowSetup(mode == ZGMdC_off ? frame->SelectedMode() : mode);
     frame->SyncWithChannel();
 }

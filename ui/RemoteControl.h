@@ -46,7 +46,6 @@ class TRemoteControl : public QObject, public TComponent {
   private:
     void ShowInPanels();
     static void ShowInPanel(TframeCh* frame);
-    static void ShowIntModulationChoices(TframeCh* frame);
 
     TDataModule* dm_;
     std::unique_ptr<TScpiEngine> engine_;

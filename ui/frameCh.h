@@ -90,10 +90,11 @@ class TframeCh : public QFrame, public TComponent {
     void SelectIntModMode();
     void ApplyLFM();
 
-    // --- Settings file ----------------------------------------------------------
-    // Shows a set-up just opened into the channel, which is off: every value
-    // the channel and its engines hold, on every page, and `mode` (the mode
-    // the file holds) in the selector with its page. Nothing is applied.
+    // --- Settings file and remote control ----------------------------------------
+    // Shows every value the channel and its engines hold, on every page, and
+    // `mode` in the selector with its page; nothing is applied. After an open
+    // the channel is off and `mode` is the one the file holds; after a remote
+    // change `mode` is the channel's own.
     void ShowSetup(TZyGen4ModesCommon mode);
     // For saving while the output is off: the carrier and the page of the
     // selected mode go into the channel, which stays off. Returns the mode

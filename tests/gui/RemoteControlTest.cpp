@@ -4,15 +4,21 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <functional>
 
+#include "props/PropertyTable.h"
 #include "qtbind/ScpiTcpServer.h"
 #include "tests/fixtures/GuiFixture.h"
 #include "ui/MaskEdit.h"
 #include "ui/RemoteControl.h"
+#include "ui/chPageExtMod.h"
 #include "ui/chPageIntMod.h"
+#include "ui/chPageTuning.h"
+#include "ui/chPageXSK.h"
 #include "ui/frmOptions.h"
 
 namespace {
@@ -37,6 +43,15 @@ class RemoteControlTest : public GuiFixture {
         EXPECT_TRUE(QTest::qWaitFor([&client] { return client.canReadLine(); }, 5000))
             << line.data();
         return QString::fromUtf8(client.readLine()).trimmed();
+    }
+
+    // Every published property of the generator, one `path=value` line each.
+    std::string Properties() const {
+        std::string all;
+        for (const TPropertyDef& def : TPropertyTable::Instance().All())
+            all += def.path + "=" + FormatPropertyValue(def.kind, def.enumInfo, def.get(*Gen())) +
+                   "\n";
+        return all;
     }
 };
 
@@ -66,6 +81,54 @@ TEST_F(RemoteControlTest, AClientChangesTheFrequencyAndThePanelShowsIt) {
     client.disconnectFromHost();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !frm->RemoteControl->Server()->HasClient(); }, 5000));
     EXPECT_EQ(Status(), QStringLiteral("SCPI: %1, ждёт клиента").arg(where));
+}
+
+// After a client's change every page shows what the channel now holds, so
+// that "Обновить" sends the client's set-up again and changes nothing.
+TEST_F(RemoteControlTest, PagesFollowAClientSoThatUpdateKeepsItsSetUp) {
+    const quint16 port = FreePort();
+    WriteOptions("[Common]\nAutoConnect=0\n[Remote]\nEnabled=1\nPort=" + std::to_string(port) +
+                 "\n");
+    Start();
+    frm->show();
+    Connect();
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm->RemoteControl->Server()->HasClient(); }, 5000));
+
+    struct Case {
+        const char* line;
+        std::function<bool()> pageShowsIt;
+    };
+    auto keying = [](TframeCh* frame, int item) {
+        return [frame, item] { return frame->pageXSK->xSKmodeItems[item]->isChecked(); };
+    };
+    auto selects = [](QComboBox* box, int item) {
+        return [box, item] { return box->currentIndex() == item; };
+    };
+    const Case cases[] = {
+        {"OUTP1 ON;:SOUR1:FSK ON;:SOUR1:FSK:MODE QUAT;:SOUR1:FSK:FREQ3 3 MHZ",
+         keying(A(), TchPageXSK::miQFSK)},
+        {"OUTP2 ON;:SOUR2:PSK ON;:SOUR2:PSK:MODE BIN;:SOUR2:PSK:PHAS2 90",
+         keying(B(), TchPageXSK::miBPSK)},
+        {"OUTP1 ON;:SOUR1:TUN ON;:SOUR1:TUN:TYPE PHAS;:SOUR1:TUN:SCAL 17",
+         selects(A()->pageTuner->cmbBox_TunerScale, 2)},
+        {"OUTP2 ON;:SOUR2:PM:SOUR EXT;:SOUR2:PM ON;:SYST:PROP \"ChB.ExtModulation.Scale\",16",
+         selects(B()->pageExtMod->cmbBox_ExtModScale, 1)},
+        {"OUTP1 ON;:SOUR1:PM:SOUR INT;:SOUR1:PM ON;:SOUR1:PM:INT:FUNC TRI",
+         selects(A()->pageIntMod->cmbBox_IntModFunc, TchPageIntMod::fiTriangle)},
+        {"OUTP1 ON;:SOUR1:SWE ON;:SOUR1:FREQ:STOP 20 MHZ;:SOUR1:SWE:TIME:RISE 2 MS",
+         selects(A()->cmbBoxChMode, TframeCh::miLFM)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(Query(client, QByteArray("*RST;:") + c.line + ";*OPC?"), QStringLiteral("1"));
+        EXPECT_EQ(Query(client, "SYST:ERR?"), QStringLiteral("0,\"No error\""));
+        EXPECT_TRUE(c.pageShowsIt());
+        const std::string set = Properties();
+        frm->act_UpdateChls->trigger();
+        EXPECT_EQ(Properties(), set);
+    }
 }
 
 TEST_F(RemoteControlTest, OffByDefaultTheOptionsPageTurnsItOnOnLoopback) {
