@@ -1,5 +1,6 @@
 #include "qtbind/ScpiTcpServer.h"
 
+#include <poll.h>
 #include <QHostAddress>
 #include <QTcpSocket>
 
@@ -56,6 +57,9 @@ QString TScpiTcpServer::AddressText() const {
 }
 
 void TScpiTcpServer::Accept() {
+    // A client that has left, though its end is not read yet, makes room for
+    // the next one, which waits until what the leaving one sent has run.
+    if (client_ && ClientHasLeft()) return;
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
         if (client_) {
             socket->write(kBusyLine, sizeof kBusyLine - 1);
@@ -105,6 +109,11 @@ void TScpiTcpServer::RunLines() {
     running_ = false;
 }
 
+bool TScpiTcpServer::ClientHasLeft() const {
+    pollfd fd{static_cast<int>(client_->socketDescriptor()), POLLRDHUP, 0};
+    return fd.fd < 0 || (::poll(&fd, 1, 0) > 0 && (fd.revents & (POLLRDHUP | POLLHUP | POLLERR)));
+}
+
 void TScpiTcpServer::DropClient() {
     if (!client_) return;
     QTcpSocket* gone = client_;
@@ -114,4 +123,6 @@ void TScpiTcpServer::DropClient() {
     gone->abort();
     gone->deleteLater();
     emit StateChanged();
+    if (server_.hasPendingConnections())
+        QMetaObject::invokeMethod(this, &TScpiTcpServer::Accept, Qt::QueuedConnection);
 }

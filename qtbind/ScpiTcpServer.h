@@ -11,10 +11,10 @@ class QTcpSocket;
 class TScpiEngine;
 
 // The window's SCPI server: the engine behind a TCP socket, on the GUI thread.
-// One client at a time (a second one gets an error line and is closed); each
-// line is one program message. A client that stops reading is not read from
-// until it takes its answers, and one that leaves mid-line leaves nothing
-// behind.
+// One client at a time (a second one gets an error line and is closed, unless
+// the first has already left); each line is one program message. A client
+// that stops reading is not read from until it takes its answers, and one that
+// leaves mid-line leaves nothing behind.
 class TScpiTcpServer : public QObject {
     Q_OBJECT
 
@@ -39,6 +39,8 @@ class TScpiTcpServer : public QObject {
 
   private:
     void Accept();
+    // The client closed its end, whether or not Qt has read that yet.
+    bool ClientHasLeft() const;
     void Receive();
     // Runs the lines received while the answers waiting stay small.
     void RunLines();

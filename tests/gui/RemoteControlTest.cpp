@@ -83,6 +83,36 @@ TEST_F(RemoteControlTest, AClientChangesTheFrequencyAndThePanelShowsIt) {
     EXPECT_EQ(Status(), QStringLiteral("SCPI: %1, ждёт клиента").arg(where));
 }
 
+// One client at a time; but a script that connects anew for each task comes
+// back before the server has seen its last connection end: it is served, and
+// what it sent last ran.
+TEST_F(RemoteControlTest, OneClientAtATimeAndOneThatComesStraightBackIsServed) {
+    const quint16 port = FreePort();
+    WriteOptions("[Common]\nAutoConnect=0\n[Remote]\nEnabled=1\nPort=" + std::to_string(port) +
+                 "\n");
+    Start();
+    Connect();
+    QTcpSocket first;
+    first.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm->RemoteControl->Server()->HasClient(); }, 5000));
+    EXPECT_EQ(Query(first, "SOUR1:FREQ 5 MHZ;*OPC?"), QStringLiteral("1"));
+
+    // The waits below run these sockets only, not the server.
+    first.write("SOUR1:FREQ 7 MHZ\n");
+    ASSERT_TRUE(first.waitForBytesWritten(5000));
+    first.disconnectFromHost();
+    QTcpSocket second;
+    second.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(second.waitForConnected(5000));
+    EXPECT_EQ(Query(second, "SOUR1:FREQ?"), QStringLiteral("7000000"));
+
+    QTcpSocket third;
+    third.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(QTest::qWaitFor([&third] { return third.canReadLine(); }, 5000));
+    EXPECT_EQ(third.readLine(), "-200,\"Execution error;another client is connected\"\n");
+    EXPECT_EQ(Query(second, "SOUR1:FREQ?"), QStringLiteral("7000000"));
+}
+
 // After a client's change every page shows what the channel now holds, so
 // that "Обновить" sends the client's set-up again and changes nothing.
 TEST_F(RemoteControlTest, PagesFollowAClientSoThatUpdateKeepsItsSetUp) {
