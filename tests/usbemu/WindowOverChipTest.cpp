@@ -42,18 +42,18 @@ TEST_F(WindowOverChip, PullMidUpdateShowsTheErrorAndReconnectRestores) {
     A()->edtFreq->setText("10");
     ASSERT_TRUE(messages.empty());
 
-    // The third transfer of the update is the last one the chip sees.
-    bridge.bus.PullAt(bridge.chip, bridge.bus.BulkTransfers(bridge.chip) + 3);
+    // The third transfer of the update is the last one the chip sees; the
+    // operator plugs it in again before connecting anew.
+    bridge.bus.ReplugAt(bridge.chip, bridge.bus.BulkTransfers(bridge.chip) + 3);
     frm->act_UpdateChls->trigger();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, miError);
     EXPECT_EQ(messages[0].text, "Ошибка при записи команды в FTPort");
     EXPECT_FALSE(HasLine(bridge.State(), "A.frequency_code=107374182")) << bridge.State();
 
-    // Plugged in again: disconnecting closes the dead port (its reset fails
-    // and says so), connecting opens the chip anew; the output, switched off
-    // with the link, goes on again with the panel's carrier.
-    bridge.bus.Return(bridge.chip);
+    // Disconnecting closes the dead port (its reset fails and says so),
+    // connecting opens the chip anew; the output, switched off with the link,
+    // goes on again with the panel's carrier.
     frm->act_GenDisconnect->trigger();
     EXPECT_FALSE(Gen()->GetActive());
     EXPECT_EQ(bridge.bus.OpenHandles(bridge.chip), 0);

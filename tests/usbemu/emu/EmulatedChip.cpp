@@ -11,6 +11,14 @@ void TEmulatedChip::Pull() {
     if (config.peer) config.peer->LineBroken();
 }
 
+void TEmulatedChip::PlugIn() {
+    pullAt = 0;
+    backAtNextListing = false;
+    if (!pulled) return;
+    pulled = false;
+    ++plugging;
+}
+
 void TEmulatedChip::DropWaitingForHost() {
     if (!config.peer) return;
     uint8_t sink[256];

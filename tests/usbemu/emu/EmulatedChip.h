@@ -42,6 +42,7 @@ struct TEmulatedChip {
     int openError = 0;
     int claimError = 0;
     int64_t pullAt = 0;
+    bool backAtNextListing = false;  // a pulled chip is plugged in again
     int64_t shortWriteAt = 0;
     bool muted = false;
 
@@ -53,6 +54,8 @@ struct TEmulatedChip {
 
     bool Dead(const libusb_device_handle* h) const { return pulled || h->plugging != plugging; }
     void Pull();
+    // Plugged in again after a pull, with no fault pending.
+    void PlugIn();
     // The vendor request on endpoint 0; returns bytes transferred or an error.
     int Control(const TUsbEmuControl& c, unsigned char* data, uint16_t length);
     // Bulk transfer on the chip's endpoints; the error or 0, with `actual`.
@@ -68,5 +71,9 @@ struct TEmulatedBus {
     std::vector<std::unique_ptr<TEmulatedChip>> chips;
     int contexts = 0;
     bool used = false;
+    void (*plugAtFirstUse)() = nullptr;
+
+    // Called by every libusb function that starts a program's work with the bus.
+    void Use();
 };
 TEmulatedBus& Bus();

@@ -29,7 +29,7 @@ struct TConfigBlock {
 }  // namespace
 
 ZY_USBEMU_EXPORT int libusb_init(libusb_context** ctx) {
-    Bus().used = true;
+    Bus().Use();
     ++Bus().contexts;
     if (ctx) *ctx = new libusb_context;
     return LIBUSB_SUCCESS;
@@ -41,9 +41,12 @@ ZY_USBEMU_EXPORT void libusb_exit(libusb_context* ctx) {
 }
 
 ZY_USBEMU_EXPORT ssize_t libusb_get_device_list(libusb_context*, libusb_device*** list) {
-    Bus().used = true;
+    Bus().Use();
     std::size_t count = 0;
-    for (const auto& chip : Bus().chips) count += chip->pulled ? 0 : 1;
+    for (const auto& chip : Bus().chips) {
+        if (chip->pulled && chip->backAtNextListing) chip->PlugIn();
+        count += chip->pulled ? 0 : 1;
+    }
     auto* devices = static_cast<libusb_device**>(std::calloc(count + 1, sizeof(libusb_device*)));
     if (!devices) return LIBUSB_ERROR_NO_MEM;
     std::size_t i = 0;
@@ -149,7 +152,7 @@ ZY_USBEMU_EXPORT uint8_t libusb_get_device_address(libusb_device* dev) {
 }
 
 ZY_USBEMU_EXPORT int libusb_open(libusb_device* dev, libusb_device_handle** dev_handle) {
-    Bus().used = true;
+    Bus().Use();
     TEmulatedChip* chip = Listed(dev);
     if (!chip) return LIBUSB_ERROR_NO_DEVICE;
     if (chip->openError != 0) return chip->openError;

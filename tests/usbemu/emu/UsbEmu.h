@@ -77,6 +77,8 @@ class TUsbEmuBus {
     void PullAt(int dev, int64_t k);
     // Plugged in again: listed and opened anew; handles from before stay dead.
     void Return(int dev);
+    // As PullAt, and plugged in again before a program next lists the bus.
+    void ReplugAt(int dev, int64_t k);
     // Bulk OUT transfer k stalls half-way: the first half of its bytes go, and
     // it ends with LIBUSB_ERROR_TIMEOUT.
     void ShortWriteAt(int dev, int64_t k);
@@ -96,6 +98,11 @@ class TUsbEmuBus {
     // True once any libusb function of the emulation ran, so a test can tell
     // the emulation from the system's library.
     bool Used() const;
+
+    // Runs `plug` once, when a program first calls the emulation: a library
+    // that is loaded with it plugs its devices in there, once every static
+    // object of the process is built.
+    void PlugInAtFirstUse(void (*plug)());
 };
 
 TUsbEmuBus& EmulatedUsbBus();

@@ -50,11 +50,12 @@ void TUsbEmuBus::PullAt(int dev, int64_t k) {
 }
 
 void TUsbEmuBus::Return(int dev) {
-    TEmulatedChip& chip = Chip(dev);
-    chip.pullAt = 0;
-    if (!chip.pulled) return;
-    chip.pulled = false;
-    ++chip.plugging;
+    Chip(dev).PlugIn();
+}
+
+void TUsbEmuBus::ReplugAt(int dev, int64_t k) {
+    Chip(dev).pullAt = k;
+    Chip(dev).backAtNextListing = true;
 }
 
 void TUsbEmuBus::ShortWriteAt(int dev, int64_t k) {
@@ -93,4 +94,16 @@ int TUsbEmuBus::DeviceReferences() const {
 
 bool TUsbEmuBus::Used() const {
     return Bus().used;
+}
+
+void TUsbEmuBus::PlugInAtFirstUse(void (*plug)()) {
+    Bus().plugAtFirstUse = plug;
+}
+
+void TEmulatedBus::Use() {
+    used = true;
+    if (void (*plug)() = plugAtFirstUse) {
+        plugAtFirstUse = nullptr;
+        plug();
+    }
 }
