@@ -23,7 +23,7 @@
 #include "gen4/engines/ZyGen4LFM.h"
 #include "gen4/engines/ZyGen4Tuner.h"
 #include "platform/Exceptions.h"
-#include "tests/fixtures/GenFixture.h"
+#include "tests/fixtures/FileGenFixture.h"
 
 namespace {
 
@@ -146,30 +146,8 @@ Bytes Golden() {
     return b;
 }
 
-class SettingsFile : public GenFixture {
+class SettingsFile : public FileGenFixture {
   protected:
-    fs::path dir;
-
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "zygen4-file-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override {
-        GenFixture::TearDown();
-        fs::remove_all(dir);
-    }
-
-    std::string Path(const std::string& name) const { return (dir / name).string(); }
-
-    static void WriteFile(const std::string& path, const Bytes& b) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    }
-    static Bytes ReadFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
-    }
     // The generator's whole set-up as the file holds it.
     Bytes State() {
         const std::string p = Path("state.bin");

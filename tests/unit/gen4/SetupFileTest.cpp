@@ -14,7 +14,7 @@
 #include "gen4/engines/ZyGen4IntModulation.h"
 #include "gen4/engines/ZyGen4LFM.h"
 #include "platform/Exceptions.h"
-#include "tests/fixtures/GenFixture.h"
+#include "tests/fixtures/FileGenFixture.h"
 
 namespace {
 
@@ -24,30 +24,8 @@ namespace fs = std::filesystem;
 constexpr int kChA = 21;
 constexpr int kChB = 268;
 
-class SetupOpen : public GenFixture {
+class SetupOpen : public FileGenFixture {
   protected:
-    fs::path dir;
-
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "zygen4-setup-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override {
-        GenFixture::TearDown();
-        fs::remove_all(dir);
-    }
-
-    std::string Path(const std::string& name) const { return (dir / name).string(); }
-
-    static void WriteFile(const std::string& path, const Bytes& b) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    }
-    static Bytes ReadFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
-    }
     static Bytes SavedBytes(const TZyGen4& g, const std::string& path) {
         g.SaveToFile(path);
         return ReadFile(path);

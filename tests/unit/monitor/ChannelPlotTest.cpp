@@ -3,6 +3,7 @@
 #include <string>
 
 #include "monitor/ChannelPlot.h"
+#include "tests/fixtures/SynchronousSweep.h"
 #include "tests/fixtures/TappedSimFixture.h"
 
 namespace {
@@ -48,18 +49,7 @@ TEST_F(ChannelPlotTest, TheCarrierIsAFlatLineAtItsFrequency) {
 TEST_F(ChannelPlotTest, ASynchronousSweepShowsBothChannelsOverOnePeriod) {
     Cycle([&] {
         gen->SetActive(true);
-        A().SetMode(ZGMdC_LFM);
-        B().SetMode(ZGMdC_LFM);
-        A().Set_sinFrequency(1000);
-        A().LFM()->SetFreqTop(2000);
-        A().LFM()->SetTinc0(1000);
-        A().LFM()->SetTdec0(4000);
-        B().Set_sinFrequency(50000);
-        B().LFM()->SetFreqTop(150000);
-        B().LFM()->SetTinc0(250);
-        B().LFM()->SetTinc1(1001);
-        B().LFM()->SetTdec0(10000);
-        B().LFM()->SetTdec1(20);
+        SetSynchronousSweep(A(), B());
     });
     for (int ch : {0, 1}) {
         const std::string p = ch == 0 ? "A." : "B.";

@@ -4,6 +4,7 @@
 
 #include "platform/Exceptions.h"
 #include "tests/fixtures/SimGenFixture.h"
+#include "tests/fixtures/SynchronousSweep.h"
 
 namespace {
 
@@ -129,18 +130,7 @@ namespace {
 TEST_F(SimGenFixture, SynchronousSweepLoadsBothChannelsAndStartsOnce) {
     Cycle([&] {
         gen->SetActive(true);
-        A().SetMode(ZGMdC_LFM);
-        B().SetMode(ZGMdC_LFM);
-        A().Set_sinFrequency(1000);
-        A().LFM()->SetFreqTop(2000);
-        A().LFM()->SetTinc0(1000);
-        A().LFM()->SetTdec0(4000);
-        B().Set_sinFrequency(50000);
-        B().LFM()->SetFreqTop(150000);
-        B().LFM()->SetTinc0(250);
-        B().LFM()->SetTinc1(1001);
-        B().LFM()->SetTdec0(10000);
-        B().LFM()->SetTdec1(20);
+        SetSynchronousSweep(A(), B());
     });
     ASSERT_EQ(sim.ProtocolErrorCount(), 0u) << Report();
     const auto& s = sim.State();

@@ -1,11 +1,12 @@
 // The emulated bus of libzy_usbemu_preload: FTDI bridges that each carry a
 // virtual instrument, as the variable ZY_USBEMU describes them, for a whole
 // program started with the library in LD_PRELOAD (see the folder's README).
+#include <libusb.h>
+
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <libusb.h>
 #include <memory>
 #include <string>
 #include <string_view>
