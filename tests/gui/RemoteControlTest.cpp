@@ -32,6 +32,21 @@ quint16 FreePort() {
 
 class RemoteControlTest : public GuiFixture {
   protected:
+    // Starts the program with its server on a free loopback port.
+    void StartServing() {
+        port = FreePort();
+        WriteOptions("[Common]\nAutoConnect=0\n[Remote]\nEnabled=1\nPort=" + std::to_string(port) +
+                     "\n");
+        Start();
+    }
+
+    // Connects `client` and waits until the server has taken it.
+    void ConnectClient(QTcpSocket& client) {
+        client.connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return frm->RemoteControl->Server()->HasClient(); }, 5000));
+    }
+
     QString Status() const {
         const auto* label = frm->findChild<QLabel*>(QStringLiteral("lblRemote"));
         return label && !label->isHidden() ? label->text() : QString();
@@ -53,20 +68,18 @@ class RemoteControlTest : public GuiFixture {
                    "\n";
         return all;
     }
+
+    quint16 port = 0;
 };
 
 TEST_F(RemoteControlTest, AClientChangesTheFrequencyAndThePanelShowsIt) {
-    const quint16 port = FreePort();
-    WriteOptions("[Common]\nAutoConnect=0\n[Remote]\nEnabled=1\nPort=" + std::to_string(port) +
-                 "\n");
-    Start();
+    StartServing();
     frm->show();
     const QString where = QStringLiteral("127.0.0.1:%1").arg(port);
     EXPECT_EQ(Status(), QStringLiteral("SCPI: %1, ждёт клиента").arg(where));
 
     QTcpSocket client;
-    client.connectToHost(QHostAddress::LocalHost, port);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frm->RemoteControl->Server()->HasClient(); }, 5000));
+    ConnectClient(client);
     EXPECT_EQ(Status(), QStringLiteral("SCPI: %1, клиент подключён").arg(where));
 
     EXPECT_EQ(Query(client, "SOUR1:FREQ 12.5 MHZ;:OUTP2 ON;:SOUR2:AM ON;:SOUR1:FREQ?"),
@@ -87,14 +100,10 @@ TEST_F(RemoteControlTest, AClientChangesTheFrequencyAndThePanelShowsIt) {
 // back before the server has seen its last connection end: it is served, and
 // what it sent last ran.
 TEST_F(RemoteControlTest, OneClientAtATimeAndOneThatComesStraightBackIsServed) {
-    const quint16 port = FreePort();
-    WriteOptions("[Common]\nAutoConnect=0\n[Remote]\nEnabled=1\nPort=" + std::to_string(port) +
-                 "\n");
-    Start();
+    StartServing();
     Connect();
     QTcpSocket first;
-    first.connectToHost(QHostAddress::LocalHost, port);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frm->RemoteControl->Server()->HasClient(); }, 5000));
+    ConnectClient(first);
     EXPECT_EQ(Query(first, "SOUR1:FREQ 5 MHZ;*OPC?"), QStringLiteral("1"));
 
     // The waits below run these sockets only, not the server.
@@ -116,15 +125,11 @@ TEST_F(RemoteControlTest, OneClientAtATimeAndOneThatComesStraightBackIsServed) {
 // After a client's change every page shows what the channel now holds, so
 // that "Обновить" sends the client's set-up again and changes nothing.
 TEST_F(RemoteControlTest, PagesFollowAClientSoThatUpdateKeepsItsSetUp) {
-    const quint16 port = FreePort();
-    WriteOptions("[Common]\nAutoConnect=0\n[Remote]\nEnabled=1\nPort=" + std::to_string(port) +
-                 "\n");
-    Start();
+    StartServing();
     frm->show();
     Connect();
     QTcpSocket client;
-    client.connectToHost(QHostAddress::LocalHost, port);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frm->RemoteControl->Server()->HasClient(); }, 5000));
+    ConnectClient(client);
 
     struct Case {
         const char* line;
