@@ -202,7 +202,9 @@ void TZyGen4::SetRefFreq(double v) {
 }
 
 void TZyGen4::SetFreqScale(int v) {
-    if (!useExtRefFreq_ || v == freqScale_) return;
+    // The instrument takes one byte: a larger multiplier would run its clock
+    // at another rate than the one the codes are computed for.
+    if (!useExtRefFreq_ || v == freqScale_ || v > kMaxFreqScale) return;
     freqScale_ = v >= kMinFreqScale ? v : 0;
     CalcGenFreq();
 }

@@ -44,7 +44,7 @@ class TZyGen4 : public TComponent {
     static constexpr double kIntRefFreq = 25.0;
     static constexpr int kIntFreqScale = 16;
     // Multipliers of an external reference the instrument can run on: it
-    // takes only the low byte, and below 4 the setter stores 0.
+    // takes one byte, so the setter drops a larger one; below 4 it stores 0.
     static constexpr int kMinFreqScale = 4;
     static constexpr int kMaxFreqScale = 255;
 

@@ -24,6 +24,11 @@ TEST_F(GenFixture, FrequencyCodeIsZeroWithoutAClockOrForNonFiniteValues) {
     EXPECT_EQ(gen->GenFreq(), 0.0);
     EXPECT_EQ(gen->Conv_FreqToCode(1000000), 0);
     gen->SetFreqScale(16);
+    gen->SetFreqScale(256);  // more than the instrument's byte: dropped
+    EXPECT_EQ(gen->FreqScale(), 16);
+    gen->SetFreqScale(255);
+    EXPECT_EQ(gen->FreqScale(), 255);
+    gen->SetFreqScale(16);
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_EQ(gen->Conv_FreqToCode(inf), 0);
     EXPECT_EQ(gen->Conv_FreqToCode(-inf), 0);
