@@ -49,9 +49,10 @@ TEST_F(GenFixture, OffChannelsGetOnlyTheResetAndTheClockMultiplier) {
     driver.Clear();
     gen->SetUseExtRefFreq(true);  // runs a cycle
     EXPECT_EQ(Frames(), (Wire{"F0 00 00 00 00 00", "E5 10 00 00 00 00"}));
-    gen->SetFreqScale(300);  // no cycle; the low byte goes out next time
+    gen->SetFreqScale(200);  // no cycle; it goes out next time
+    gen->SetFreqScale(300);  // more than its byte holds: dropped
     gen->UpdateMode();
-    EXPECT_EQ(Frames().back(), "E5 2C 00 00 00 00");
+    EXPECT_EQ(Frames().back(), "E5 C8 00 00 00 00");
 }
 
 TEST_F(GenFixture, ClockFollowsTheReferenceOnlyWhenExternal) {
