@@ -46,9 +46,9 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 // One bridge plugged in, with its faults, as one ';'-separated part of the
 // variable describes it.
-class TBridgeSpec {
+class TBridgeDescription {
   public:
-    TBridgeSpec(std::string_view text, int number) : text_(text) {
+    TBridgeDescription(std::string_view text, int number) : text_(text) {
         device_.serial = "ZY00000" + std::to_string(number);
         device_.ports = {static_cast<uint8_t>(1 + number)};
         for (std::string_view field : Split(text, ',')) {
@@ -143,9 +143,9 @@ void PlugBridgesFromEnvironment() {
     const std::string_view text = variable ? variable : "";
     const std::vector<std::string_view> parts = Split(text, ';');
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        TBridgeSpec spec(parts[i], static_cast<int>(i) + 1);
+        TBridgeDescription bridge(parts[i], static_cast<int>(i) + 1);
         instruments.push_back(std::make_unique<TInstrumentOnBridge>());
-        spec.Plug(EmulatedUsbBus(), instruments.back()->peer);
+        bridge.Plug(EmulatedUsbBus(), instruments.back()->peer);
     }
 }
 
