@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "gen4/CodeRounding.h"
 #include "gen4/ZyGen4AutoUpdateSuspend.h"
 #include "gen4/ZyGen4ChannelA.h"
 #include "gen4/ZyGen4ChannelB.h"
+#include "gen4/ZyGen4FileCheck.h"
 #include "gen4/ZyGen4FileLayout.h"
 #include "gen4/ZyGen4FileReader.h"
 #include "gen4/ZyGen4FileWriter.h"
@@ -81,6 +83,11 @@ void TZyGen4::TryUpdateMode() {
 }
 
 void TZyGen4::UpdateMode() {
+    ++updateDepth_;
+    struct TLeave {
+        int& depth;
+        ~TLeave() { --depth; }
+    } leave{updateDepth_};
     TZyGen4Channel* a = chA_.get();
     TZyGen4Channel* b = chB_.get();
     // The channels in mode m: the first one (A before B) and the second when
@@ -365,55 +372,59 @@ TZyGen4FileWriter TZyGen4::SetupFile() const {
 
 namespace {
 
-// What is wrong with a header CheckIOMetrics refused.
-std::string HeaderError(TZyGen4FileReader& in) {
+// What is wrong with a header CheckIOMetrics refused, in Russian and English.
+std::pair<std::string, std::string> HeaderError(TZyGen4FileReader& in) {
     for (uint8_t expected : ZyGen4File::kMagic) {
         uint8_t b;
-        if (!in.ReadByte(b) || b != expected) return "Файл не является файлом настроек генератора";
+        if (!in.ReadByte(b) || b != expected)
+            return {"Файл не является файлом настроек генератора", "not a generator settings file"};
     }
     int32_t version = 0;
-    if (!in.ReadInt(version)) return "Файл настроек обрывается в заголовке";
-    return "Версия файла настроек " + std::to_string(version) + " не поддерживается (нужна " +
-           std::to_string(ZyGen4File::kVersion) + ")";
+    if (!in.ReadInt(version))
+        return {"Файл настроек обрывается в заголовке", "the settings file ends in its header"};
+    const std::string found = std::to_string(version);
+    const std::string known = std::to_string(ZyGen4File::kVersion);
+    return {"Версия файла настроек " + found + " не поддерживается (нужна " + known + ")",
+            "settings file version " + found + " is not supported (expected " + known + ")"};
 }
 
 }  // namespace
 
 bool TZyGen4::LoadFromFile(const std::string& FileName) {
     lastFileError_.clear();
+    lastFileErrorEnglish_.clear();
     TZyGen4FileReader in = TZyGen4FileReader::FromFile(FileName, ZyGen4File::kFileSize);
+    const auto refuse = [this](std::string russian, std::string english) {
+        lastFileError_ = std::move(russian);
+        lastFileErrorEnglish_ = std::move(english);
+        if (OnErrorFile) OnErrorFile(this);
+        return false;
+    };
     TZyGen4FileReader header = in;
     if (CheckIOMetrics(in)) {
-        lastFileError_ = HeaderError(header);
-        if (OnErrorFile) OnErrorFile(this);
-        return false;
+        const auto [russian, english] = HeaderError(header);
+        return refuse(russian, english);
+    }
+    // A file that ends early is refused whole, like any other damage: its
+    // missing fields cannot be checked, and half a set-up is not one.
+    if (in.Size() < ZyGen4File::kFileSize) {
+        const std::string size = std::to_string(in.Size());
+        const std::string full = std::to_string(ZyGen4File::kFileSize);
+        return refuse("Файл настроек повреждён: в нём " + size + " байт из " + full,
+                      "damaged settings file: " + size + " of " + full + " bytes");
     }
     // The program never writes NaN or an infinity; taken in, one would reach
-    // the conversions and the engines' loops. Such a file is refused whole.
-    for (int offset : ZyGen4File::kDoubleOffsets) {
-        if (in.FiniteDoubleAt(offset)) continue;
-        lastFileError_ = "Файл настроек " + FileName +
-                         " повреждён: в нём есть нечисловое или бесконечное значение, "
-                         "настройки не изменены";
-        if (OnErrorFile) OnErrorFile(this);
-        return false;
-    }
-    // A short file still sets the fields it holds wholly; the caller learns of
-    // it through the result (also when the update cycle after it fails).
-    auto noteShort = [this, &in] {
-        if (!in.Short()) return;
-        lastFileError_ = "Файл настроек повреждён: в нём " + std::to_string(in.Size()) +
-                         " байт из " + std::to_string(ZyGen4File::kFileSize) +
-                         ", остальные настройки не изменены";
-    };
-    try {
-        ReadDataFromFile(in);
-    } catch (...) {
-        noteShort();
-        throw;
-    }
-    noteShort();
-    return !in.Short();
+    // the conversions and the engines' loops.
+    for (int offset : ZyGen4File::kDoubleOffsets)
+        if (!in.FiniteDoubleAt(offset))
+            return refuse("Файл настроек повреждён: в нём есть нечисловое или бесконечное значение",
+                          "damaged settings file: a value is not a number or infinite");
+    // Nor any value outside what the program could have set: the instrument
+    // would be sent what no operator chose.
+    if (const auto fault = CheckSetupFields(in.Bytes()))
+        return refuse(FieldFaultText(*fault), FieldFaultTextEnglish(*fault));
+    ReadDataFromFile(in);
+    return true;
 }
 
 bool TZyGen4::CheckIOMetrics(TZyGen4FileReader& in) {

@@ -47,6 +47,8 @@ class TZyGen4 : public TComponent {
     // takes one byte, so the setter drops a larger one; below 4 it stores 0.
     static constexpr int kMinFreqScale = 4;
     static constexpr int kMaxFreqScale = 255;
+    // The highest DDS clock the instrument runs at, MHz.
+    static constexpr double kMaxGenFreq = 410.0;
 
     TZyGen4(TComponent* Owner, TUsbDriver& driver, TTickSource& ticks, TTimerHost& timers);
     // Resets the instrument and closes the link; never throws.
@@ -88,6 +90,9 @@ class TZyGen4 : public TComponent {
     // Re-arms the tuners' timers and, when active, sends the reset and every
     // active mode in a fixed order, then fires AfterUpdate.
     void UpdateMode();
+    // True while UpdateMode runs, and inside whatever its events raise (the
+    // overmodulation question): a remote client's message waits for its end.
+    bool InUpdateCycle() const { return updateDepth_ > 0; }
     void UpdateDependentTimers();
     void ResetGen();
     // GC_UpdateDDSs1 for true, GC_UpdateDDSs0 for false.
@@ -138,9 +143,9 @@ class TZyGen4 : public TComponent {
     // Reads a set-up written by SaveToFile. Throws EInOutError "Ошибка при
     // открытии файла" when the file cannot be opened and "Ошибка при чтении
     // файла" when reading it fails; neither changes anything. A wrong magic or
-    // version, or a value that is NaN or infinite, fires OnErrorFile and
-    // changes nothing. A file that ends early
-    // sets every field it holds wholly and keeps the others. AutoUpdate is off while the fields
+    // version, a value that is NaN or infinite, or a field holding a value the
+    // program could not have set (CheckSetupFields) fires OnErrorFile and
+    // changes nothing; so does a file that ends early. AutoUpdate is off while the fields
     // change; when it was on, switching it back runs one cycle, whose link errors reach the caller.
     // Returns true when the whole set-up was read; otherwise LastFileError() says what was wrong.
     bool LoadFromFile(const std::string& FileName);
@@ -152,6 +157,8 @@ class TZyGen4 : public TComponent {
     TZyGen4FileReader& ReadDataFromFile(TZyGen4FileReader& in);
     // Why the last LoadFromFile returned false; empty after a complete load.
     const std::string& LastFileError() const { return lastFileError_; }
+    // The same in English, for zygen4.
+    const std::string& LastFileErrorEnglish() const { return lastFileErrorEnglish_; }
 
     // --- Events --------------------------------------------------------------
     TZyGen4NotifyEvent OnFTError;
@@ -176,6 +183,7 @@ class TZyGen4 : public TComponent {
     FT_HANDLE handle_ = 0;
     FT_STATUS status_ = FT_OK;
     bool active_ = false;
+    int updateDepth_ = 0;  // UpdateMode calls under way
 
     std::unique_ptr<TZyGen4ChannelA> chA_;
     std::unique_ptr<TZyGen4ChannelB> chB_;
@@ -187,4 +195,5 @@ class TZyGen4 : public TComponent {
     int freqScale_ = kIntFreqScale;
     double genFreq_ = kIntRefFreq * kIntFreqScale;
     std::string lastFileError_;
+    std::string lastFileErrorEnglish_;
 };

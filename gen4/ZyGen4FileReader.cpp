@@ -9,14 +9,16 @@
 
 TZyGen4FileReader TZyGen4FileReader::FromFile(const std::string& FileName, int maxBytes) {
     std::string data;
-    switch (ReadRegularFile(FileName, static_cast<size_t>(maxBytes > 0 ? maxBytes : 0), data)) {
-        case rdOk:
-            return TZyGen4FileReader(std::vector<uint8_t>(data.begin(), data.end()));
-        case rdReadFailed:
-            throw EInOutError("Ошибка при чтении файла");
-        default:
-            throw EInOutError("Ошибка при открытии файла");
-    }
+    int err = 0;
+    const TReadResult r =
+        ReadRegularFile(FileName, static_cast<size_t>(maxBytes > 0 ? maxBytes : 0), data, err);
+    if (r == rdOk) return TZyGen4FileReader(std::vector<uint8_t>(data.begin(), data.end()));
+    const bool reading = r == rdReadFailed;
+    const TFileCause cause = FileCauseOf(FileName, err);
+    throw EInOutError(
+        std::string(reading ? "Ошибка при чтении файла" : "Ошибка при открытии файла") +
+            "\nПричина: " + FileCauseText(cause, err),
+        reading ? EInOutError::faRead : EInOutError::faOpen, FileName, cause, err);
 }
 
 const uint8_t* TZyGen4FileReader::Take(int n) {

@@ -17,7 +17,8 @@ class TZyGen4FileReader {
     // Reads at most maxBytes of the file FileName. Throws EInOutError with
     // "Ошибка при открытии файла" when it cannot be opened or is not a regular
     // file (a folder, a FIFO, a device), and with "Ошибка при чтении файла"
-    // when reading fails.
+    // when reading fails; a second line gives the cause, and the error carries
+    // it (EInOutError::Cause).
     static TZyGen4FileReader FromFile(const std::string& FileName, int maxBytes);
 
     // Each returns true when it read the field and stored it in v; false, v
@@ -43,6 +44,7 @@ class TZyGen4FileReader {
     // infinite. The position does not move.
     bool FiniteDoubleAt(int offset) const;
 
+    const std::vector<uint8_t>& Bytes() const { return bytes_; }
     int Size() const { return static_cast<int>(bytes_.size()); }
     int Position() const { return pos_; }
     // A read ran past the end.

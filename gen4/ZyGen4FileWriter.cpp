@@ -1,45 +1,10 @@
 #include "gen4/ZyGen4FileWriter.h"
 
 #include <bit>
-#include <cerrno>
 #include <limits>
 
 #include "platform/Exceptions.h"
 #include "platform/ReplaceFile.h"
-
-namespace {
-
-constexpr char kMsgOpen[] = "Ошибка при открытии файла";
-
-// A write that failed after the temporary file was made: say why in words the
-// operator can act on. The target has not been touched at this point.
-[[noreturn]] void WriteFailed(int err) {
-    std::string cause;
-    switch (err) {
-        case ENOSPC:
-            cause = "на диске недостаточно места";
-            break;
-        case EDQUOT:
-            cause = "превышена дисковая квота";
-            break;
-        case EFBIG:
-            cause = "превышен допустимый размер файла";
-            break;
-        case EROFS:
-            cause = "диск доступен только для чтения";
-            break;
-        case EIO:
-            cause = "ошибка ввода-вывода";
-            break;
-        default:
-            cause = "системная ошибка " + std::to_string(err);
-            break;
-    }
-    throw EInOutError("Ошибка при записи файла настроек: " + cause +
-                      ". Файл не сохранён, прежний файл не изменён.");
-}
-
-}  // namespace
 
 void TZyGen4FileWriter::WriteBytes(const uint8_t* data, int count) {
     bytes_.insert(bytes_.end(), data, data + count);
@@ -68,12 +33,16 @@ void TZyGen4FileWriter::WriteBool(bool v) {
 
 void TZyGen4FileWriter::SaveAs(const std::string& FileName) const {
     int err = 0;
-    switch (ReplaceFile(FileName, bytes_.data(), bytes_.size(), err)) {
-        case rfOk:
-            return;
-        case rfWriteFailed:
-            WriteFailed(err);
-        default:
-            throw EInOutError(kMsgOpen);
-    }
+    const TReplaceResult r = ReplaceFile(FileName, bytes_.data(), bytes_.size(), err);
+    if (r == rfOk) return;
+    // The target has not been touched: say so, and why in words the operator
+    // can act on.
+    const bool writing = r == rfWriteFailed;
+    const TFileCause cause = FileCauseOf(FileName, err);
+    throw EInOutError(
+        std::string(writing ? "Ошибка при записи файла настроек. Файл не сохранён, прежний файл "
+                              "не изменён."
+                            : "Ошибка при открытии файла") +
+            "\nПричина: " + FileCauseText(cause, err),
+        writing ? EInOutError::faWrite : EInOutError::faOpen, FileName, cause, err);
 }

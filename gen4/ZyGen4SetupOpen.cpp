@@ -10,25 +10,11 @@
 #include "gen4/ZyGen4FileLayout.h"
 #include "gen4/ZyGen4FileReader.h"
 #include "gen4/ZyGen4FileWriter.h"
+#include "gen4/ZyGen4NoDevice.h"
 #include "platform/FakeTickSource.h"
 #include "platform/ManualTimerHost.h"
 
 namespace {
-
-// The scratch generator never connects: a driver without a device.
-class TNoDevice : public TUsbDriver {
-  public:
-    FT_STATUS FT_Open(int, FT_HANDLE&) override { return FT_DEVICE_NOT_FOUND; }
-    FT_STATUS FT_Close(FT_HANDLE) override { return FT_INVALID_HANDLE; }
-    FT_STATUS FT_Write(FT_HANDLE, const uint8_t*, uint32_t, uint32_t& written) override {
-        written = 0;
-        return FT_INVALID_HANDLE;
-    }
-    FT_STATUS FT_Read(FT_HANDLE, uint8_t*, uint32_t, uint32_t& read) override {
-        read = 0;
-        return FT_INVALID_HANDLE;
-    }
-};
 
 // Offsets inside the generator's record (the file without its header).
 constexpr int kModeA = ZyGen4File::kChannelAOffset - ZyGen4File::kHeaderSize;
@@ -48,7 +34,7 @@ void PutOff(std::vector<uint8_t>& record, int offset) {
 }  // namespace
 
 TZyGen4SetupOpen::TZyGen4SetupOpen(const std::string& FileName) {
-    TNoDevice driver;
+    TZyGen4NoDevice driver;
     TFakeTickSource ticks;
     TManualTimerHost timers;
     TZyGen4 scratch(nullptr, driver, ticks, timers);

@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "platform/FileCause.h"
+
 // Base of every error the program raises; the message is UTF-8 and is shown
 // to the operator as it stands.
 class Exception : public std::exception {
@@ -15,9 +17,32 @@ class Exception : public std::exception {
     std::string message_;
 };
 
-// A file could not be opened, read or written.
+// A file could not be opened, read or written. Where the system said why, the
+// error also carries what was done to which file and the cause, so that each
+// program can say it in its own words.
 class EInOutError : public Exception {
+  public:
+    enum TFileAction : int32_t { faNone, faOpen, faRead, faWrite };
+
     using Exception::Exception;
+    EInOutError(std::string message, TFileAction action, std::string path, TFileCause cause,
+                int err)
+        : Exception(std::move(message)),
+          action_(action),
+          path_(std::move(path)),
+          cause_(cause),
+          err_(err) {}
+
+    TFileAction Action() const { return action_; }
+    const std::string& Path() const { return path_; }
+    TFileCause Cause() const { return cause_; }
+    int Errno() const { return err_; }
+
+  private:
+    TFileAction action_ = faNone;
+    std::string path_;
+    TFileCause cause_ = fcUnknown;
+    int err_ = 0;
 };
 
 // Text that should hold a number does not.

@@ -18,3 +18,7 @@ enum TReadResult : int32_t {
 // blocking, so a FIFO or a device given as the name is refused at once instead
 // of waiting for a writer that never comes.
 TReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& data);
+// The same, with the errno value of a failure in `err` (0 when the name is
+// not a regular file: FileCauseOf tells which kind).
+TReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& data,
+                            int& err);

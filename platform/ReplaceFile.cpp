@@ -48,6 +48,7 @@ bool FollowLinks(std::string& path) {
         if (link[0] != '/' && slash != std::string::npos) link = path.substr(0, slash + 1) + link;
         path = link;
     }
+    errno = ELOOP;
     return false;
 }
 
@@ -55,28 +56,43 @@ bool FollowLinks(std::string& path) {
 
 TReplaceResult ReplaceFile(const std::string& path, const uint8_t* data, std::size_t count,
                            int& err) {
-    err = 0;
+    err = ENOENT;
     if (path.empty()) return rfCannotOpen;
     // A link is written through to the file it names (created when missing),
     // so the link itself stays.
     std::string target = path;
-    if (!FollowLinks(target)) return rfCannotOpen;
+    if (!FollowLinks(target)) {
+        err = errno;
+        return rfCannotOpen;
+    }
     // An existing target must be a file we may write, as opening it would need.
     struct stat st {};
     const bool existed = ::lstat(target.c_str(), &st) == 0;
-    if (existed && (!S_ISREG(st.st_mode) || ::access(target.c_str(), W_OK) != 0))
+    if (existed && !S_ISREG(st.st_mode)) {
+        err = S_ISDIR(st.st_mode) ? EISDIR : ENXIO;
         return rfCannotOpen;
+    }
+    if (existed && ::access(target.c_str(), W_OK) != 0) {
+        err = errno;
+        return rfCannotOpen;
+    }
     const std::size_t slash = target.rfind('/');
     const std::string dir =
         slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    if (base.empty()) return rfCannotOpen;
+    if (base.empty()) {
+        err = EISDIR;
+        return rfCannotOpen;
+    }
 
     // The temporary file lives in the target's folder so that the rename
     // replaces the target in one step.
     std::string temp = dir + "." + base + ".XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return rfCannotOpen;
+    if (fd < 0) {
+        err = errno;
+        return rfCannotOpen;
+    }
 
     // The new file keeps the old one's owner and permissions; a new file gets
     // the usual ones for a file this process creates.

@@ -18,8 +18,8 @@ enum TReplaceResult : int32_t {
 // once it is complete, so on any failure the old file stays as it was. A
 // symbolic link is written through to the file it names, which is created
 // when the link dangles; a link loop cannot be written. The new file keeps
-// the old one's owner and permissions. On rfWriteFailed `err` holds the errno
-// value of the cause (EFBIG at the file-size limit, provided SIGXFSZ is
-// ignored: see IgnoreFileSizeSignal).
+// the old one's owner and permissions. On failure `err` holds the errno
+// value of the cause (ENXIO for a special file, EISDIR for a folder) (EFBIG at the file-size limit,
+// provided SIGXFSZ is ignored: see IgnoreFileSizeSignal).
 TReplaceResult ReplaceFile(const std::string& path, const uint8_t* data, std::size_t count,
                            int& err);

@@ -224,22 +224,19 @@ TEST_F(SettingsFile, WrongHeaderFiresOnErrorFileOnceAndChangesNothing) {
     EXPECT_EQ(State(), good);
 }
 
-TEST_F(SettingsFile, ShortFileSetsTheWholeFieldsItHoldsAndKeepsTheRest) {
-    const Bytes defaults = State();
+TEST_F(SettingsFile, ShortFileIsRefusedWholeAndChangesNothing) {
+    Connect();
+    const Bytes before = State();
     const Bytes golden = Golden();
     // Inside FreqScale, Tuner.Type of A, IntModulation.CC of B, the last option.
     for (int length : {8, 12, kChA + 30, kChB + 70, 516}) {
         SCOPED_TRACE(length);
-        gen = std::make_unique<TZyGen4>(nullptr, driver, ticks, timers);
+        driver.Clear();
         EXPECT_FALSE(Load(Bytes(golden.begin(), golden.begin() + length)));
-        EXPECT_NE(gen->LastFileError().find("Файл настроек повреждён"), std::string::npos);
-
-        Bytes expected = defaults;
-        for (const Field& f : AllFields())
-            if (f.offset + SizeOf(f.kind) <= length)
-                std::copy_n(golden.begin() + f.offset, SizeOf(f.kind), expected.begin() + f.offset);
-        EXPECT_EQ(State(), expected);
-        EXPECT_EQ(gen->GenFreq(), gen->FreqScale() * gen->RefFreq());
+        EXPECT_EQ(gen->LastFileError(),
+                  "Файл настроек повреждён: в нём " + std::to_string(length) + " байт из 517");
+        EXPECT_TRUE(Frames().empty());
+        EXPECT_EQ(State(), before);
     }
     // A longer file: the extra bytes are ignored.
     Bytes longer = golden;
@@ -254,7 +251,7 @@ TEST_F(SettingsFile, ReferenceTakenOnlyWithTheExternalReferenceAndClockRecompute
     // the codes.
     Bytes b = Golden();
     Put(b, 8, kBool, 0);
-    Put(b, 9, kInt, 3);
+    Put(b, 9, kInt, 5);
     Put(b, 13, kDouble, 30);
     EXPECT_TRUE(Load(b));
     EXPECT_FALSE(gen->UseExtRefFreq());
@@ -278,18 +275,31 @@ TEST_F(SettingsFile, FilesThatCannotBeOpenedRaiseAndChangeNothing) {
     ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
     fs::create_symlink("loop2", dir / "loop1");
     fs::create_symlink("loop1", dir / "loop2");
-    for (const std::string& p :
-         {Path("missing/x.bin"), Path("folder"), std::string(), Path("fifo"), Path("loop1")}) {
-        SCOPED_TRACE(p);
+    // The first line stays as it was; the second says why.
+    struct Case {
+        std::string path;
+        TFileCause cause;
+        const char* line;
+    };
+    for (const Case& c : {
+             Case{Path("missing/x.bin"), fcMissing, "файл или папка не найдены"},
+             Case{Path("folder"), fcFolder, "это папка, а не файл"},
+             Case{std::string(), fcMissing, "файл или папка не найдены"},
+             Case{Path("fifo"), fcNotRegular, "это не обычный файл (канал или устройство)"},
+             Case{Path("loop1"), fcUnknown, "системная ошибка 40"},
+         }) {
+        SCOPED_TRACE(c.path);
         for (bool save : {true, false}) {
             try {
                 if (save)
-                    gen->SaveToFile(p);
+                    gen->SaveToFile(c.path);
                 else
-                    gen->LoadFromFile(p);
+                    gen->LoadFromFile(c.path);
                 ADD_FAILURE() << "no exception";
             } catch (const EInOutError& e) {
-                EXPECT_STREQ(e.what(), "Ошибка при открытии файла");
+                EXPECT_EQ(e.what(), std::string("Ошибка при открытии файла\nПричина: ") + c.line);
+                EXPECT_EQ(e.Cause(), c.cause);
+                EXPECT_EQ(e.Action(), EInOutError::faOpen);
             }
         }
     }
@@ -391,8 +401,8 @@ TEST_F(SettingsFile, FailedSaveLeavesThePreviousFileIntact) {
     ::sigaction(SIGXFSZ, &old, nullptr);
 
     EXPECT_EQ(message,
-              "Ошибка при записи файла настроек: превышен допустимый размер файла. Файл не "
-              "сохранён, прежний файл не изменён.");
+              "Ошибка при записи файла настроек. Файл не сохранён, прежний файл не изменён.\n"
+              "Причина: превышен допустимый размер файла");
     EXPECT_EQ(ReadFile(p), Golden());
     // No temporary file is left behind.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
@@ -401,62 +411,106 @@ TEST_F(SettingsFile, FailedSaveLeavesThePreviousFileIntact) {
     EXPECT_EQ(ReadFile(p), State());
 }
 
-// Values no setter would take: the reader stores them, and nothing that uses
-// them later may misbehave. Bools read from a byte other than 0 read as true
-// and are written back as 1.
-TEST_F(SettingsFile, HostileValuesAreStoredAndTheCycleStaysDefined) {
-    const double max = std::numeric_limits<double>::max();
-    const double tiny = std::numeric_limits<double>::denorm_min();
-    struct Profile {
-        int32_t i;
-        double d;
-        int32_t e;
-        uint8_t b;
+// A value the program could not have set is never obeyed: the file is refused
+// whole, naming the field, the value and what the field takes.
+TEST_F(SettingsFile, ValueTheProgramCouldNotHoldRefusesTheWholeFile) {
+    Connect();
+    int errors = 0;
+    gen->OnErrorFile = [&](TZyGen4*) { ++errors; };
+    const Bytes before = State();
+    struct Case {
+        int offset;
+        Kind kind;
+        double value;
+        const char* message;
     };
-    // The channel modes are cycled below; the engines' enumerations take each
-    // listed value and one outside the list, with every profile of numbers.
-    for (const Profile& p :
-         {Profile{INT_MAX, max, 99, 2}, Profile{INT_MIN, -1e300, -1, 255},
-          Profile{0, tiny, INT_MIN, 0}, Profile{-1, 1e300, 3, 0x80}, Profile{1000, -1e30, 6, 1}}) {
-        for (int32_t engineEnum : {0, 1, 2, 77}) {
-            SCOPED_TRACE(testing::Message()
-                         << "int " << p.i << ", double " << p.d << ", enum " << engineEnum);
-            gen = std::make_unique<TZyGen4>(nullptr, driver, ticks, timers);
-            Bytes b = Golden();
-            for (const Field& f : AllFields()) {
-                if (f.kind == kBool)
-                    b[f.offset] = p.b;
-                else if (f.kind == kEnum)
-                    Put(b, f.offset, kEnum,
-                        f.offset == kChA || f.offset == kChB ? p.e : engineEnum);
-                else
-                    Put(b, f.offset, f.kind, f.kind == kInt ? p.i : p.d);
-            }
-            EXPECT_TRUE(Load(b));
-            EXPECT_EQ(gen->ChA()->Mode(), p.e);
-            EXPECT_EQ(gen->ChB()->DDSMod()->Type(), engineEnum);
-            EXPECT_EQ(gen->ChA()->LFM()->Tinc0(), p.i);
-            EXPECT_EQ(gen->ChA()->Tuner()->ADCTimerEnabled(), p.b != 0);
-            EXPECT_EQ(State()[kChA + 36], p.b != 0 ? 1 : 0);
+    for (const Case& c : {
+             Case{kChA + 4, kDouble, 300000,
+                  "Поле ChA.Frequency: 300000 кГц вне диапазона 0…200000"},
+             Case{kChA + 4, kDouble, 1e12,
+                  "Поле ChA.Frequency: 1000000000000 кГц вне диапазона 0…200000"},
+             Case{kChA + 4, kDouble, -1e30,
+                  "Поле ChA.Frequency: -1e+30 кГц вне диапазона 0…200000"},
+             Case{kChA + 12, kDouble, -50, "Поле ChA.Amplitude: -50 % вне диапазона (0…100]"},
+             Case{kChB + 20, kDouble, 360, "Поле ChB.Phase: 360° вне диапазона [0…360)"},
+             Case{kChA, kEnum, 99, "Поле ChA.Mode: 99 вне списка значений 0…8"},
+             Case{kChB, kEnum, ZGMdC_ExtModulationA12,
+                  "Поле ChB.Mode: 5 вне списка значений 0…4, 6…8"},
+             Case{kChA + 61, kEnum, 77,
+                  "Поле ChA.IntModulation.MathFuncType: 77 вне списка значений 0…2"},
+             Case{kChB + 225, kEnum, ZGAFPms_ampl,
+                  "Поле ChB.DDSMod.Type: 1 вне списка значений 0, 2"},
+             Case{kChA + 36, kBool, 7,
+                  "Поле ChA.Tuner.ADCTimerEnabled: 7 вне списка значений 0, 1"},
+             Case{kChA + 85, kInt, 5, "Поле ChA.LFM.Tinc0: 5 мкс вне диапазона 10…10000000"},
+             Case{kChB + 189, kDouble, 10, "Поле ChB.DDSMod.T1: 10 нс вне диапазона 20…1300000"},
+             Case{9, kInt, 3, "Поле FreqScale: 3 вне диапазона 0, 4…255"},
+             Case{13, kDouble, 0, "Поле RefFreq: 0 МГц вне диапазона (0…410]"},
+             Case{515, kBool, 2, "Поле Options.EnableDuplexIntMod: 2 вне списка значений 0, 1"},
+         }) {
+        SCOPED_TRACE(c.message);
+        Bytes b = Golden();
+        if (c.kind == kBool)
+            b[c.offset] = static_cast<uint8_t>(c.value);
+        else
+            Put(b, c.offset, c.kind, c.value);
+        errors = 0;
+        driver.Clear();
+        EXPECT_FALSE(Load(b));
+        EXPECT_EQ(gen->LastFileError(), c.message);
+        EXPECT_EQ(errors, 1);
+        EXPECT_TRUE(Frames().empty());
+        EXPECT_EQ(State(), before);
+    }
+}
 
-            // Every mode on either channel, with these engine values, connected.
-            auto attempt = [](auto action) {
-                try {
-                    action();
-                } catch (const Exception&) {
-                    // A value the instrument cannot take may raise; it must not crash.
-                }
-            };
-            attempt([&] { gen->SetActive(true); });
-            for (TZyGen4Channel* ch : {static_cast<TZyGen4Channel*>(gen->ChA()),
-                                       static_cast<TZyGen4Channel*>(gen->ChB())}) {
-                for (int m = ZGMdC_off; m <= ZGMdC_DDSMod; ++m) {
-                    attempt([&] { ch->SetMode(static_cast<TZyGen4ModesCommon>(m)); });
-                    driver.QueueRead({0x12, 0x34, 0x56, 0x78});
-                    attempt([&] { timers.FireAll(); });
-                }
-            }
-            attempt([&] { gen->SetActive(false); });
+// Every field of the layout in turn, corrupted alone: each one is checked.
+// The two scale codes take any number, as their setters do.
+TEST_F(SettingsFile, EveryFieldIsChecked) {
+    for (const Field& f : AllFields()) {
+        if (f.offset == kChA + 32 || f.offset == kChB + 32 || f.offset == kChA + 77 ||
+            f.offset == kChB + 77)
+            continue;
+        SCOPED_TRACE(testing::Message() << "offset " << f.offset);
+        Bytes b = Golden();
+        if (f.kind == kBool)
+            b[f.offset] = 2;
+        else
+            Put(b, f.offset, f.kind, f.kind == kDouble ? -1e12 : INT_MIN);
+        EXPECT_FALSE(Load(b));
+        EXPECT_EQ(gen->LastFileError().rfind("Поле ", 0), 0u) << gen->LastFileError();
+    }
+}
+
+// A field that holds its start value loads whatever its range: a file saved
+// straight after start opens.
+TEST_F(SettingsFile, StartValuesLoad) {
+    const Bytes start = State();
+    Bytes b = Golden();
+    ASSERT_TRUE(Load(b));
+    EXPECT_TRUE(Load(start));
+    EXPECT_EQ(State(), start);
+}
+
+// Whatever the program saves opens again: every mode of either channel, with
+// the values a page would set for it.
+TEST_F(SettingsFile, EverySavedModeOpens) {
+    for (TZyGen4Channel* (*ch)(const TZyGen4&) : {ChA, ChB}) {
+        for (int m = ZGMdC_off; m <= ZGMdC_DDSMod; ++m) {
+            SCOPED_TRACE(testing::Message() << "mode " << m);
+            gen = std::make_unique<TZyGen4>(nullptr, driver, ticks, timers);
+            TZyGen4Channel& c = *ch(*gen);
+            c.SetMode(static_cast<TZyGen4ModesCommon>(m));
+            c.Set_sinFrequency(12345.678);
+            c.LFM()->SetFreqTop(20000);
+            c.LFM()->SetTinc0(1000);
+            c.DDSMod()->SetT1(500);
+            c.DDSMod()->SetType(ZGAFPms_phase);
+            c.IntModulation()->SetdA(30);
+            const Bytes saved = State();
+            gen = std::make_unique<TZyGen4>(nullptr, driver, ticks, timers);
+            EXPECT_TRUE(Load(saved)) << gen->LastFileError();
+            EXPECT_EQ(State(), saved);
         }
     }
 }
@@ -481,9 +535,7 @@ TEST_F(SettingsFile, NonFiniteDoubleAnywhereRefusesTheWholeFile) {
             EXPECT_FALSE(Load(b));
             EXPECT_EQ(errors, 1);
             EXPECT_EQ(gen->LastFileError(),
-                      "Файл настроек " + Path("load.bin") +
-                          " повреждён: в нём есть нечисловое или бесконечное значение, "
-                          "настройки не изменены");
+                      "Файл настроек повреждён: в нём есть нечисловое или бесконечное значение");
             EXPECT_TRUE(Frames().empty());
             EXPECT_EQ(State(), before);
         }
@@ -494,34 +546,8 @@ TEST_F(SettingsFile, NonFiniteDoubleAnywhereRefusesTheWholeFile) {
     cut.resize(kChB + 240);
     errors = 0;
     EXPECT_FALSE(Load(cut));
-    EXPECT_EQ(errors, 0);
-    EXPECT_NE(gen->LastFileError().find("в нём 508 байт из 517"), std::string::npos);
-}
-
-// A sweep set-up whose carrier was changed to -1e30 in the file: the step
-// search once cycled for ever on it. It loads, and its cycles finish.
-TEST_F(SettingsFile, SweepWithACarrierFarOutOfRangeLoadsAndItsCyclesFinish) {
-    Connect();
-    Cycle([&] {
-        A().SetMode(ZGMdC_LFM);
-        A().LFM()->SetFreqTop(2000);
-        A().LFM()->SetTinc0(1000);
-        A().LFM()->SetTinc1(1000);
-        A().LFM()->SetTdec0(1000);
-        A().LFM()->SetTdec1(1000);
-    });
-    Bytes b = State();
-    Put(b, kChA + 4, kDouble, -1e30);
-    driver.Clear();
-    EXPECT_TRUE(Load(b));
-    EXPECT_EQ(A().Frequency(), -1e30);
-    // Each ramp frame carries no step: none fits.
-    const auto frames = Frames();
-    EXPECT_NE(std::find(frames.begin(), frames.end(), "08 00 00 00 00 00"), frames.end());
-    EXPECT_NE(std::find(frames.begin(), frames.end(), "07 00 00 00 00 00"), frames.end());
-    driver.Clear();
-    gen->UpdateMode();
-    EXPECT_EQ(Frames(), frames);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(gen->LastFileError(), "Файл настроек повреждён: в нём 508 байт из 517");
 }
 
 }  // namespace
