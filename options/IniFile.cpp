@@ -90,8 +90,10 @@ bool TIniFile::Load(TContent& content) const {
     return true;
 }
 
-void TIniFile::WriteFailed() const {
-    throw EIniFileException("Unable to write to " + fileName_);
+void TIniFile::WriteFailed(int err) const {
+    std::string message = "Не удалось записать файл параметров " + fileName_;
+    if (err != 0) message += "\nПричина: " + FileCauseText(FileCauseOf(fileName_, err), err);
+    throw EIniFileException(message);
 }
 
 void TIniFile::Store(const TContent& content) const {
@@ -101,7 +103,7 @@ void TIniFile::Store(const TContent& content) const {
     int err = 0;
     if (ReplaceFile(fileName_, reinterpret_cast<const uint8_t*>(data.data()), data.size(), err) !=
         rfOk)
-        WriteFailed();
+        WriteFailed(err);
 }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& ident,

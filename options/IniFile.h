@@ -17,7 +17,8 @@
 // lines. The new content goes to a temporary file in the same folder that is
 // then renamed over the old one, so the file is never left half-written. When
 // any step fails the old file stays as it was and EIniFileException is raised
-// with "Unable to write to <file name>".
+// with "Не удалось записать файл параметров <file name>" (and the cause on a
+// second line when the system gave one).
 //
 // Reads never fail: a missing or unreadable file reads as empty.
 //
@@ -77,7 +78,8 @@ class TIniFile {
     // Reads the file; false when it exists but cannot be read.
     bool Load(TContent& content) const;
     void Store(const TContent& content) const;
-    [[noreturn]] void WriteFailed() const;
+    // `err`: the errno value of the cause, when the system gave one.
+    [[noreturn]] void WriteFailed(int err = 0) const;
 
     std::string fileName_;
 };

@@ -5,7 +5,8 @@
 
 #include "options/ZyAppOption.h"
 
-// A floating-point option, stored in the "%g" form with "." as decimal point.
+// A floating-point option, stored in the "%g" form with "." as decimal point,
+// with more digits where that form would not read back the same value.
 class TZyAppDblOption : public TZyAppOption {
   public:
     TZyAppDblOption(TComponent* owner, std::string sectionName, std::string identName,

@@ -148,10 +148,17 @@ double TZyAppOptionsRepository::IniReadDbl(const std::string& section, const std
 }
 
 std::string TZyAppOptionsRepository::FloatToIniText(double value) {
-    // std::to_chars with a precision is printf's "%.*g" in the "C" locale.
+    // printf's "%g" ("%.6g") where it reads back to the same value, so files
+    // written before keep their text; otherwise the fewest further digits that
+    // do (10.000123, 999.999999 stay themselves). std::to_chars with a
+    // precision is printf's "%.*g" in the "C" locale.
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6);
-    return std::string(buf, r.ptr);
+    for (int precision = 6;; ++precision) {
+        const auto r =
+            std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, precision);
+        std::string text(buf, r.ptr);
+        if (precision >= 17 || IniTextToFloat(text) == value || value != value) return text;
+    }
 }
 
 double TZyAppOptionsRepository::IniTextToFloat(const std::string& text) {

@@ -23,10 +23,11 @@
 // Text forms in the file: strings unchanged; integers (and colours) as signed
 // decimal, read also as hexadecimal after "$" or "0x"; bools as "1"/"0", read
 // as integers (non-zero is true); doubles as printf's "%g" with "." whatever
-// the process locale, read as the C library's strtod in the "C" locale (the
+// the process locale (with the fewest more digits that read back the same
+// value where "%g" would not), read as the C library's strtod in the "C" locale (the
 // longest numeric prefix, 0 when there is none; an empty value gives the
 // default). A write that cannot be carried out raises EIniFileException
-// "Unable to write to <file name>" and leaves the old file as it was.
+// "Не удалось записать файл параметров <file name>" and leaves the old file as it was.
 class TZyAppOptionsRepository : public TComponent {
   public:
     explicit TZyAppOptionsRepository(TComponent* owner);

@@ -309,7 +309,8 @@ TEST(IniFile, FailedWriteLeavesTheOldFileAndRaises) {
             c.write();
             ADD_FAILURE() << "no error raised";
         } catch (const EIniFileException& e) {
-            EXPECT_EQ(e.Message(), "Unable to write to " + c.file);
+            EXPECT_EQ(e.Message().rfind("Не удалось записать файл параметров " + c.file, 0), 0u)
+                << e.Message();
         }
         EXPECT_EQ(Dir::Read(path), old);
         // No temporary file is left behind.

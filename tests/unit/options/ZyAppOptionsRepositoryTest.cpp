@@ -131,9 +131,26 @@ TEST_F(OptionsRepository, WriteForms) {
     repo.AddAppStrOption(&owner, "ChA", "Name", " Канал A=1 ");
     repo.SaveOptions();
     EXPECT_EQ(Text(),
-              "[Gen]\nA=125.123\nB=100\nC=1e-05\nD=-2.5e+20\nFreqScale=16\n\n"
+              "[Gen]\nA=125.123456\nB=100\nC=1e-05\nD=-2.5e+20\nFreqScale=16\n\n"
               "[Common]\nT=1\nF=0\n\n"
               "[ChA]\nOffColor=-16777208\nName= Канал A=1 \n");
+}
+
+// A double reads back as the value written: "%g" where that is exact (so old
+// files keep their text), else the fewest digits that are.
+TEST_F(OptionsRepository, DoublesReadBackExactly) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{25, "25"}, Case{12.5, "12.5"}, Case{1e-05, "1e-05"}, Case{10.000123, "10.000123"},
+          Case{999.999999, "999.999999"}, Case{1234567, "1234567"},
+          Case{0.1 + 0.2, "0.30000000000000004"}, Case{-2.5e20, "-2.5e+20"}}) {
+        const std::string text = TZyAppOptionsRepository::FloatToIniText(c.value);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(TZyAppOptionsRepository::IniTextToFloat(text), c.value) << text;
+    }
 }
 
 TEST_F(OptionsRepository, RegistrationInvariants) {
@@ -247,7 +264,7 @@ TEST_F(OptionsRepository, FailedSaveRaisesAndKeepsEarlierWrites) {
         repo.SaveOptions();
         ADD_FAILURE() << "no error raised";
     } catch (const EIniFileException& e) {
-        EXPECT_EQ(e.Message(), "Unable to write to " + path);
+        EXPECT_EQ(e.Message(), "Не удалось записать файл параметров " + path);
     }
     EXPECT_EQ(Text(), "[Gen]\nFreqScale=8\n");
     (void)last;
@@ -302,7 +319,7 @@ class OptionsUnderCommaLocale : public OptionsRepository {
         SetText("[Gen]\nRefFreq=25,5\n");
         repo.LoadOptions();
         EXPECT_EQ(refFreq->Value(), 25);
-        EXPECT_EQ(TZyAppOptionsRepository::FloatToIniText(1234567.0), "1.23457e+06");
+        EXPECT_EQ(TZyAppOptionsRepository::FloatToIniText(1234567.5), "1234567.5");
     }
 
   private:
