@@ -4,14 +4,15 @@
 # texts for its own menus, libusb's header for the tests' emulated USB bus,
 # PyVISA for the remote-control test, clang's
 # libFuzzer for the fuzz targets, the packaging tools the package check
-# runs), only when one is missing.
+# runs, the locale sources a test builds a decimal-comma locale from), only
+# when one is missing.
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config googletest libgtest-dev libgmock-dev qt6-base-dev
           qt6-charts-dev libqt6opengl6-dev libftdi1-dev libusb-1.0-0-dev fonts-dejavu-core
           qt6-translations-l10n python3 python3-pyvisa python3-pyvisa-py clang-14
           libclang-rt-14-dev clang-format dpkg-dev file lintian desktop-file-utils
-          appstream man-db)
+          appstream man-db locales)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -20,13 +21,16 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"
+as_root() {
+    echo "$1: as root, run" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
+}
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo >/dev/null; then
-        echo "sudo is not installed: as root, run" >&2
-        echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
-        exit 1
-    fi
+    command -v sudo >/dev/null || as_root "sudo is not installed"
+    # May this user use it at all? (It asks for the password here if it needs one.)
+    sudo true || as_root "sudo refused"
     sudo="sudo"
 fi
 $sudo apt-get update
