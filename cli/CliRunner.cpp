@@ -39,6 +39,21 @@ const char* ParameterName(TZyGen4Parameters param) {
     }
 }
 
+// A file error in English: what was done to which file, and why.
+std::string FileErrorText(const EInOutError& e) {
+    const std::string file = "'" + e.Path() + "': " + FileCauseEnglish(e.Cause(), e.Errno());
+    switch (e.Action()) {
+        case EInOutError::faOpen:
+            return "cannot open " + file;
+        case EInOutError::faRead:
+            return "cannot read " + file;
+        case EInOutError::faWrite:
+            return "cannot write " + file + "; the old file is unchanged";
+        default:
+            return e.what();
+    }
+}
+
 // The cause and the cure of a failed connect; empty when the driver cannot tell.
 std::string OpenFailureText(TOpenFailure failure, const std::string& serial) {
     switch (failure) {
@@ -128,8 +143,9 @@ TCliExit TCliRunner::Run() {
             }
         }
     } catch (const std::exception& e) {
-        err_ << "zygen4: " << (current_ ? current_->text + ": " : std::string()) << e.what()
-             << "\n";
+        const auto* file = dynamic_cast<const EInOutError*>(&e);
+        err_ << "zygen4: " << (current_ ? current_->text + ": " : std::string())
+             << (file ? FileErrorText(*file) : std::string(e.what())) << "\n";
         status = ceRuntimeError;
     }
     current_ = nullptr;
@@ -219,11 +235,9 @@ bool TCliRunner::RunStep(const TCliStep& step) {
             gen_->SaveToFile(step.file);
             return true;
         case TCliStep::skLoad: {
-            // A wrong header (OnErrorFile) or a file that ends early.
+            // A damaged file (OnErrorFile) changes nothing.
             const bool complete = gen_->LoadFromFile(step.file);
-            if (fileError_ || !complete)
-                throw EInOutError(gen_->LastFileError().empty() ? "not a generator settings file"
-                                                                : gen_->LastFileError());
+            if (fileError_ || !complete) throw EInOutError(gen_->LastFileErrorEnglish());
             return true;
         }
         case TCliStep::skAdc: {

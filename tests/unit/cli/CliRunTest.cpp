@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -137,7 +139,11 @@ TEST(Zygen4, ExitStatus) {
         {Sim({"UseExtRefFreq=1", "FreqScale=2"}), 3, "FreqScale is now 0"},
         {Sim({"--sim-fault", "open", "Active=1"}), 1, "FT_DEVICE_NOT_FOUND"},
         {Sim({"adc", "A"}), 1, "not connected"},
-        {Sim({"load", "/nonexistent/zygen4.set"}), 1, "load /nonexistent/zygen4.set"},
+        {Sim({"load", "/nonexistent/zygen4.set"}), 1,
+         "load /nonexistent/zygen4.set: cannot open '/nonexistent/zygen4.set': no such file or "
+         "folder"},
+        {Sim({"load", "/"}), 1, "cannot open '/': it is a folder"},
+        {Sim({"save", "/nonexistent/zygen4.set"}), 1, "cannot open '/nonexistent/zygen4.set'"},
         {Sim({"--trace", "/nonexistent/trace.txt"}), 1, "trace"},
         {Sim({"--trace", "/dev/full", "Active=1"}), 1, "writing the trace file"},
         {Sim({"UseExtRefFreq=1", "RefFreq=30", "FreqScale=4", "ChA.Frequency=200000"}), 0, ""},
@@ -271,6 +277,18 @@ TEST(Zygen4, SaveAndLoadCarryTheSetUpAndABadFileIsAnError) {
     CliRun wrong(Sim({"load", bad, "ChA.Frequency?"}));
     EXPECT_EQ(wrong.status, 1);
     EXPECT_EQ(wrong.out, "");
-    EXPECT_NE(wrong.err.find("load " + bad + ": "), std::string::npos) << wrong.err;
+    EXPECT_EQ(wrong.err, "zygen4: load " + bad + ": not a generator settings file\n");
+
+    // A value no setter would take: the whole file is refused, in English.
+    std::ifstream saved(file, std::ios::binary);
+    std::vector<char> bytes(std::istreambuf_iterator<char>(saved), {});
+    const double tooHigh = 300000;
+    std::memcpy(bytes.data() + 21 + 4, &tooHigh, sizeof tooHigh);
+    std::ofstream(bad, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
+    CliRun refused(Sim({"load", bad, "ChA.Frequency?"}));
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err,
+              "zygen4: load " + bad + ": field ChA.Frequency: 300000 kHz out of range 0..200000\n");
     fs::remove_all(dir);
 }

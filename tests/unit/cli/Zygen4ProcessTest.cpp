@@ -61,7 +61,8 @@ TEST(Zygen4Process, SaveAtTheFileSizeLimitFailsCleanly) {
     const ProcessRun run = RunZygen4Process({"--device", "sim", "save", file}, 100);
     ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << WTERMSIG(run.status);
     EXPECT_EQ(WEXITSTATUS(run.status), 1);
-    EXPECT_NE(run.err.find("превышен допустимый размер файла"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("file too large; the old file is unchanged"), std::string::npos)
+        << run.err;
     EXPECT_TRUE(fs::is_empty(dir));
     fs::remove_all(dir);
 }
