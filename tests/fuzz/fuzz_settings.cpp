@@ -2,7 +2,9 @@
 // instrument: the load, an update cycle and a second of timers end (a link
 // error is an answer too). A file that loads whole then survives a round
 // trip: its saved set-up, loaded into a fresh generator, saves to the same
-// bytes.
+// bytes, and every value it holds is one the program could have set: each
+// enumerator in its list, each number in its property's accepted range (or
+// its start value), the carrier within the channel's limits.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -11,6 +13,9 @@
 #include <vector>
 
 #include "gen4/ZyGen4.h"
+#include "gen4/ZyGen4Channel.h"
+#include "props/EnumInfo.h"
+#include "props/PropertyTable.h"
 #include "platform/Exceptions.h"
 #include "platform/FakeTickSource.h"
 #include "platform/ManualTimerHost.h"
@@ -40,6 +45,38 @@ struct TBench {
     TZyGen4 gen{nullptr, sim, ticks, timers};
 };
 
+// "lo..hi" from a property's accepted range.
+bool InRange(const std::string& accepted, double v) {
+    const auto dots = accepted.find("..");
+    return v >= std::stod(accepted.substr(0, dots)) && v <= std::stod(accepted.substr(dots + 2));
+}
+
+// Every published value of `gen` is one a setter could have stored.
+void CheckHoldable(TZyGen4& gen) {
+    TBench start;
+    for (const TPropertyDef& def : TPropertyTable::Instance().All()) {
+        if (def.ReadOnly()) continue;
+        const TPropertyValue v = def.get(gen);
+        const bool asStarted = def.kind == vkDouble ? v.d == def.get(start.gen).d
+                                                    : v.i == def.get(start.gen).i;
+        if (def.kind == vkEnum)
+            Check(asStarted || def.enumInfo->Parse(std::to_string(v.i)).has_value(),
+                  "an enumerator from a loaded file is in its list");
+        if (!def.accepted.empty() && !asStarted)
+            Check(InRange(def.accepted, def.kind == vkDouble ? v.d : static_cast<double>(v.i)),
+                  "a number from a loaded file is in its accepted range");
+    }
+    for (TZyGen4Channel* ch : {static_cast<TZyGen4Channel*>(gen.ChA()),
+                               static_cast<TZyGen4Channel*>(gen.ChB())}) {
+        Check(ch->Frequency() >= 0 && ch->Frequency() <= TZyGen4Channel::kMaxFrequency,
+              "a loaded carrier is within the channel's range");
+        Check(ch->Amplitude() > 0 && ch->Amplitude() <= TZyGen4Channel::kMaxAmplitude,
+              "a loaded level is within the channel's range");
+        Check(ch->Phase() >= 0 && ch->Phase() < TZyGen4Channel::kPhaseLimit,
+              "a loaded phase is within the channel's range");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -57,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Attempt([&] { gen.UpdateMode(); });
     Attempt([&] { bench.timers.Advance(1000); });
     if (!whole) return 0;
+    CheckHoldable(gen);
 
     gen.SaveToFile(first);
     TBench fresh;
