@@ -110,6 +110,8 @@ TEST_F(SetupOpen, FaultyFileChangesNothingAndSaysWhy) {
         {"version.zg4", edited(4, 2), "Версия файла настроек 2 не поддерживается"},
         {"cut-header.zg4", Bytes(good.begin(), good.begin() + 6), "обрывается в заголовке"},
         {"nan.zg4", withNaN, "нечисловое или бесконечное значение"},
+        {"field.zg4", edited(kChB + 36, 7),
+         "Поле ChB.Tuner.ADCTimerEnabled: 7 вне списка значений"},
     };
     gen->ChA()->SetMode(ZGMdC_gen);
     Connect();
