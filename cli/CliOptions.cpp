@@ -1,11 +1,10 @@
 #include "cli/CliOptions.h"
 
-#include <arpa/inet.h>
-
 #include <set>
 
 #include "cli/CliUsageError.h"
 #include "props/PropertyTable.h"
+#include "scpi/ScpiListenAddress.h"
 
 namespace {
 
@@ -37,8 +36,7 @@ TServeAddress ParseServeAddress(const std::string& text) {
     TServeAddress serve;
     const auto colon = text.rfind(':');
     if (colon != std::string::npos) serve.address = text.substr(0, colon);
-    in_addr ignored;
-    if (inet_pton(AF_INET, serve.address.c_str(), &ignored) != 1)
+    if (!IsScpiListenAddress(serve.address))
         throw ECliUsageError("--serve needs an IPv4 address like 127.0.0.1, not '" + serve.address +
                              "'");
     const auto port = ParsePropertyValue(vkUnsigned, nullptr,
@@ -135,7 +133,7 @@ TCliOptions ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
     std::string text =
         "Usage: zygen4 [OPTIONS] [STEP]...\n"
-        "       zygen4 replay [--explain] FILE\n"
+        "       zygen4 replay [--explain] [--ref-mhz MHZ] FILE\n"
         "Builds a generator with its constructor values, not connected, runs the steps\n"
         "in order and exits. The link is closed at exit without resetting the\n"
         "instrument; the step Active=0 resets and disconnects.\n"
@@ -168,7 +166,8 @@ std::string UsageText() {
         "\n"
         "replay feeds a trace (as --trace writes it; '-' for stdin) into a fresh\n"
         "virtual instrument and prints its state; --explain first prints every\n"
-        "transfer with its meaning.\n"
+        "transfer with its meaning. The external reference is the trace's REF line\n"
+        "(25 MHz without one) unless --ref-mhz gives it.\n"
         "\n"
         "Exit status: 0 ok, 1 runtime error, 2 usage error (nothing is sent),\n"
         "3 a value was rejected by a range check.\n"

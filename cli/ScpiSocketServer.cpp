@@ -13,7 +13,6 @@
 
 #include "platform/Exceptions.h"
 #include "scpi/ScpiEngine.h"
-#include "scpi/ScpiError.h"
 
 namespace {
 
@@ -68,13 +67,14 @@ TScpiSocketServer::~TScpiSocketServer() {
 }
 
 void TScpiSocketServer::Stop() {
+    stopping_.store(true);
     const char byte = 1;
     // Only write(): this runs in signal handlers. A full pipe already wakes.
     [[maybe_unused]] ssize_t n = ::write(wake_[1], &byte, 1);
 }
 
 void TScpiSocketServer::Run() {
-    while (true) {
+    while (!stopping_.load()) {
         pollfd fds[3] = {{wake_[0], POLLIN, 0}, {listen_, POLLIN, 0}, {client_, 0, 0}};
         nfds_t count = 2;
         if (client_ >= 0) {
@@ -86,7 +86,7 @@ void TScpiSocketServer::Run() {
             if (errno == EINTR) continue;
             Fail("poll");
         }
-        if (fds[0].revents) return;
+        if (fds[0].revents) break;
         // The client first: one that has just left makes room for the next.
         if (count == 3 && fds[2].revents) {
             const bool alive = (fds[2].revents & POLLOUT) ? Send() : Receive();
@@ -94,6 +94,8 @@ void TScpiSocketServer::Run() {
         }
         if (fds[1].revents & POLLIN) Accept();
     }
+    // The answer of the last message, if the client takes it now.
+    if (client_ >= 0) Send();
 }
 
 void TScpiSocketServer::Accept() {
@@ -102,7 +104,7 @@ void TScpiSocketServer::Accept() {
     if (client_ >= 0 && ClientHasLeft()) {
         // It left before its end was read: what it sent still runs (its
         // connection ends in a read of nothing).
-        while (Receive()) {
+        while (!stopping_.load() && Receive()) {
         }
         DropClient();
     }
@@ -143,12 +145,8 @@ bool TScpiSocketServer::Send() {
 
 void TScpiSocketServer::RunLines() {
     TScpiLineBuffer::TItem item;
-    while (out_.size() < kMaxPendingOutput && lines_.Next(item)) {
-        if (item.tooLong)
-            engine_.PushError(seTooMuchData, "line longer than 65536 bytes");
-        else
-            out_ += engine_.Execute(item.line);
-    }
+    while (!stopping_.load() && out_.size() < kMaxPendingOutput && lines_.Next(item))
+        out_ += engine_.ExecuteLine(item);
 }
 
 void TScpiSocketServer::DropClient() {

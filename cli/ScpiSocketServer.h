@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -25,7 +26,9 @@ class TScpiSocketServer {
 
     // Serves until Stop().
     void Run();
-    // Ends Run; safe from another thread and from a signal handler.
+    // Ends Run once the message in progress has run (its answer is sent if
+    // the client takes it at once); the lines received after it are dropped.
+    // Safe from another thread and from a signal handler.
     void Stop();
 
   private:
@@ -44,6 +47,8 @@ class TScpiSocketServer {
     int client_ = -1;
     int wake_[2] = {-1, -1};  // Stop writes a byte to wake the poll
     uint16_t port_ = 0;
+    std::atomic<bool> stopping_{false};
+    static_assert(std::atomic<bool>::is_always_lock_free, "Stop runs in signal handlers");
     TScpiLineBuffer lines_;
     std::string out_;  // answers not yet sent
 };

@@ -28,6 +28,22 @@ constexpr uint8_t kEsrCommandError = 0x20;
 constexpr uint8_t kStbErrorQueue = 0x04;
 constexpr uint8_t kStbEventStatus = 0x20;
 
+// The generator's link failures by the kind of transfer, in words a client
+// reading ASCII can show.
+std::string LinkFailureText(const std::string& message) {
+    static constexpr struct {
+        const char* message;
+        const char* text;
+    } kKinds[] = {
+        {"Ошибка при записи команды в FTPort", "link failed writing a command"},
+        {"Ошибка при записи данных в FTPort", "link failed writing a data block"},
+        {"Ошибка при чтении данных из FTPort", "link failed reading data"},
+    };
+    for (const auto& kind : kKinds)
+        if (message == kind.message) return kind.text;
+    return "link failed";
+}
+
 uint8_t EsrBitOf(int code) {
     if (code <= -100 && code > -200) return kEsrCommandError;
     if (code <= -200 && code > -300) return kEsrExecutionError;
@@ -65,7 +81,7 @@ struct TScpiEngine::TEventGuard {
                                  FormatScpiNumber(ch->Amplitude()) +
                                  " is above the overmodulation limit " + FormatScpiNumber(limit));
         };
-        gen.OnFTError = nullptr;
+        gen.OnFTError = [&engine](TZyGen4*) { engine.linkFailed_ = true; };
     }
     ~TEventGuard() {
         gen.OnParamValueError = std::move(paramValueError);
@@ -99,14 +115,34 @@ void TScpiEngine::PushCaught() {
     } catch (const TScpiError& e) {
         PushError(e.code, e.detail);
     } catch (const Exception& e) {
-        PushError(seHardwareError, e.Message());
+        PushError(seHardwareError, LinkFailureText(e.Message()) + " (" +
+                                       FtStatusInfo().Name(gen_.Status()) + "), link closed");
     } catch (const std::exception& e) {
         PushError(seExecutionError, e.what());
     }
+    DropFailedLink();
+}
+
+void TScpiEngine::DropFailedLink() {
+    if (!linkFailed_) return;
+    if (gen_.GetActive()) {
+        gen_.CloseFTPort();
+        linkDropped_ = true;
+    }
+    linkFailed_ = false;
+}
+
+std::string TScpiEngine::ExecuteLine(const TScpiLineBuffer::TItem& item) {
+    if (!item.tooLong) return Execute(item.line);
+    PushError(seTooMuchData,
+              "line longer than " + std::to_string(TScpiLineBuffer::kMaxLine) + " bytes");
+    return {};
 }
 
 std::string TScpiEngine::Execute(std::string_view message) {
+    if (BeforeMessage) BeforeMessage();
     TEventGuard guard(*this);
+    linkFailed_ = false;
     path_.clear();
     opcPending_ = false;
     std::vector<std::string> responses;
@@ -129,13 +165,19 @@ std::string TScpiEngine::Execute(std::string_view message) {
             PushCaught();
         }
     }
+    // The link closed after a failure: the windows learn it as after a
+    // disconnect.
+    if (linkDropped_) {
+        linkDropped_ = false;
+        if (gen_.OnChangeActiveState) gen_.OnChangeActiveState(&gen_);
+    }
     // Every operation is complete once the message, with its cycle, is done.
     if (opcPending_) esr_ |= kEsrOperationComplete;
     if (changed && AfterChange) AfterChange();
     if (responses.empty()) return {};
     std::string out;
     for (const auto& r : responses) out += (out.empty() ? "" : ";") + r;
-    return out + "\n";
+    return ScpiPrintable(out) + "\n";
 }
 
 void TScpiEngine::RunUnit(std::string_view text, std::vector<std::string>& responses) {
@@ -246,6 +288,11 @@ void TScpiEngine::SetProperty(const std::string& path, const TPropertyValue& val
 
 void TScpiEngine::SetProperty(const TPropertyDef& def, const TPropertyValue& value) {
     if (def.ReadOnly()) throw TScpiError{seExecutionError, def.path + " is read-only"};
+    // An output only goes on while the instrument is connected, as in the
+    // window.
+    if ((def.path == "ChA.Mode" || def.path == "ChB.Mode") && value.i != ZGMdC_off &&
+        def.get(gen_).i == ZGMdC_off && !gen_.GetActive())
+        throw TScpiError{seExecutionError, "not connected"};
     Hold();
     auto text = [&def](const TPropertyValue& v) {
         return FormatPropertyValue(def.kind, def.enumInfo, v);
@@ -293,15 +340,22 @@ void TScpiEngine::SelectMode(int channel, TZyGen4ModesCommon mode) {
 }
 
 void TScpiEngine::SetOutput(int channel, bool on) {
-    Hold();
     TZyGen4Channel* ch = channel == 2 ? static_cast<TZyGen4Channel*>(gen_.ChB())
                                       : static_cast<TZyGen4Channel*>(gen_.ChA());
     const TZyGen4ModesCommon mode = ch->Mode();
     if (on == (mode != ZGMdC_off)) return;
+    if (on && !gen_.GetActive()) throw TScpiError{seExecutionError, "not connected"};
+    Hold();
     if (!on) armed_[channel == 2] = mode;
     TPropertyValue v;
     v.i = on ? armed_[channel == 2] : ZGMdC_off;
     SetProperty(std::string(channel == 2 ? "ChB" : "ChA") + ".Mode", v);
+}
+
+void TScpiEngine::Arm(int channel, TZyGen4ModesCommon mode) {
+    const TZyGen4Channel* ch = channel == 2 ? static_cast<TZyGen4Channel*>(gen_.ChB())
+                                            : static_cast<TZyGen4Channel*>(gen_.ChA());
+    if (ch->Mode() == ZGMdC_off && mode != ZGMdC_off) armed_[channel == 2] = mode;
 }
 
 bool& TScpiEngine::ExternalSource(int channel, TZyGen4AFPModes kind) {

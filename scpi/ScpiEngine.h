@@ -9,6 +9,7 @@
 #include "gen4/ZyGen4Types.h"
 #include "props/PropertyValue.h"
 #include "scpi/ScpiErrorQueue.h"
+#include "scpi/ScpiLineBuffer.h"
 #include "scpi/ScpiMessage.h"
 #include "scpi/ScpiTree.h"
 
@@ -31,7 +32,10 @@ TScpiIdentity ZyPanelScpiIdentity(const std::string& version);
 // command of one message is applied with the automatic update held; one
 // update cycle follows when any of them changed a setting. Link failures and
 // refused values become error queue entries; nothing a client sends escapes as
-// an exception.
+// an exception. Every response is printable ASCII: bytes of a client's text
+// echoed in an error are written as \xNN. A link that fails during a message
+// is closed without a reset, so that it reads as down and SYSTem:CONNect ON
+// opens it anew and sends the whole set-up.
 class TScpiEngine {
   public:
     TScpiEngine(TZyGen4& gen, TScpiIdentity identity);
@@ -42,6 +46,8 @@ class TScpiEngine {
     // Runs one program message; the responses of its queries joined by ';'
     // and ended by '\n', or "" when it held no query.
     std::string Execute(std::string_view message);
+    // A line as the servers cut it: a refused one becomes error -223.
+    std::string ExecuteLine(const TScpiLineBuffer::TItem& item);
 
     // A fault found outside a message, such as a line that was too long.
     void PushError(int code, const std::string& detail = {});
@@ -49,6 +55,9 @@ class TScpiEngine {
     // Fired after a message that changed a setting, once its cycle ran (or
     // failed): the windows show the new values.
     std::function<void()> AfterChange;
+    // Fired before each message: a host with its own mode choice for an
+    // output that is off (the window's panel) tells it through Arm.
+    std::function<void()> BeforeMessage;
 
     // --- For the command handlers ------------------------------------------
     TZyGen4& Gen() const { return gen_; }
@@ -68,7 +77,10 @@ class TScpiEngine {
     TZyGen4ModesCommon ArmedMode(int channel) const;
     // Switches the channel to `mode` when its output is on, else arms it.
     void SelectMode(int channel, TZyGen4ModesCommon mode);
+    // Switching on while the link is down throws -200; the output stays off.
     void SetOutput(int channel, bool on);
+    // Chooses the mode an output that is off starts with; ignored while on.
+    void Arm(int channel, TZyGen4ModesCommon mode);
     // The source remembered for a modulation kind (AM, FM, PM) while it is off.
     bool& ExternalSource(int channel, TZyGen4AFPModes kind);
 
@@ -84,6 +96,8 @@ class TScpiEngine {
     // Ends a hold: one update cycle (as "Обновить" does).
     void Release();
     void PushCaught();
+    // Closes a link that failed during the message, without a reset.
+    void DropFailedLink();
 
     TZyGen4& gen_;
     TScpiIdentity identity_;
@@ -99,6 +113,8 @@ class TScpiEngine {
     bool resumeAutoUpdate_ = false;   // AutoUpdate when the hold ends
     bool autoUpdateWritten_ = false;  // a command of the message set it
     bool rejected_ = false;           // OnParamValueError during a command
+    bool linkFailed_ = false;         // OnFTError during the message
+    bool linkDropped_ = false;        // DropFailedLink closed the link
 
     TZyGen4ModesCommon armed_[2] = {ZGMdC_gen, ZGMdC_gen};
     bool external_[2][3] = {};

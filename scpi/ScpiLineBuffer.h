@@ -21,6 +21,8 @@ class TScpiLineBuffer {
     void Append(std::string_view bytes);
     // The next complete line (or refusal), in order; false when none is ready.
     bool Next(TItem& item);
+    // Whether Next has a line (or refusal) to give.
+    bool HasReady() const { return !ready_.empty(); }
     // Forgets everything, also a line half received (a client left).
     void Clear();
 

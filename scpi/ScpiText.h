@@ -6,8 +6,14 @@
 // Small text helpers of the SCPI syntax.
 
 // `text` as a string response: in double quotes, inner quotes doubled, and
-// control characters (a line end would end the response) replaced by spaces.
+// every byte that is not printable ASCII written as in ScpiPrintable.
 std::string QuoteScpiString(std::string_view text);
+
+// `text` with every byte outside printable 7-bit ASCII (0x20 to 0x7E) written
+// as `\xNN`, so that a client reading ASCII, as VISA libraries do by default,
+// can decode whatever a response echoes; a line end inside it cannot end the
+// response either.
+std::string ScpiPrintable(std::string_view text);
 
 // A number as a response: whole numbers in full, others in the shortest
 // text that reads back as the same double; SCPI's 9.9E+37 for infinity, 9.91E+37 for not a number.

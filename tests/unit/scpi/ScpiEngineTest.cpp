@@ -77,6 +77,86 @@ TEST_F(ScpiFixture, ALinkFailureIsAHardwareErrorWithTheLinksMessage) {
     EXPECT_EQ(Run("FREQ 2 MHZ;FREQ?"), "2000000");
 }
 
+// Whatever a client sends, every byte that comes back is printable ASCII:
+// bytes it echoes that are not are written as \xNN.
+TEST_F(ScpiFixture, EchoesOfAClientsBytesArePrintableAscii) {
+    const std::string garbage[] = {
+        std::string("FR\xFFQ 1"),
+        std::string("SYST:PROP \"Ch\0A\x7F\",1", 18),
+        "SYST:PROP \"\xD0\xA7\xD0\xB0\xD1\x81\xD1\x82\xD0\xBE\xD1\x82\xD0\xB0\",1",
+        "FREQ 1\t2\x1B[0m",
+        std::string("\x80\x81\xFE;*IDN\x01?"),
+    };
+    for (const std::string& line : garbage) {
+        SCOPED_TRACE(line);
+        Run(line);
+        ASSERT_GT(engine.Errors().Count(), 0u);
+        while (engine.Errors().Count() > 0) {
+            const std::string reply = engine.Execute("SYST:ERR?");
+            for (std::size_t i = 0; i + 1 < reply.size(); ++i)
+                EXPECT_TRUE(reply[i] >= 0x20 && reply[i] < 0x7F) << reply;
+        }
+    }
+    Run("FR\xFFQ 1;SYST:PROP \"\xD0\xA7\t\",1");
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"-102,\"Syntax error;FR\\xFFQ\"",
+                                                  "-224,\"Illegal parameter value;no property "
+                                                  "\\xD0\\xA7\\x09\""}));
+}
+
+// A link that fails during a message is closed without a reset: the error
+// names the transfer, the link reads as down, settings meanwhile go into the
+// model, and SYSTem:CONNect ON opens the link again with the whole set-up.
+TEST_F(ScpiFixture, AFailedLinkReadsAsDownAndConnectingAgainSendsTheSetUp) {
+    gen->SetActive(true);
+    int linkChanges = 0;
+    gen->OnChangeActiveState = [&linkChanges](TZyGen4*) { ++linkChanges; };
+    EXPECT_EQ(Run("OUTP ON;POW -6;AM ON;*OPC?"), "1");
+    driver.FailWrite(driver.WriteCount() + 2);
+    EXPECT_EQ(Run("FREQ 3 MHZ;*OPC?"), "1");
+    EXPECT_EQ(Errors(), std::vector<std::string>{"-240,\"Hardware error;link failed writing a "
+                                                 "command (FT_IO_ERROR), link closed\""});
+    EXPECT_FALSE(driver.IsOpen());
+    EXPECT_EQ(linkChanges, 1);
+    EXPECT_EQ(Run("SYST:CONN?;:FREQ 5 MHZ;FREQ?;:OUTP?"), "0;5000000;1");
+    EXPECT_EQ(Errors(), std::vector<std::string>());
+
+    const std::size_t before = driver.WritesHex().size();
+    EXPECT_EQ(Run("SYST:CONN ON;CONN?"), "1");
+    EXPECT_EQ(Errors(), std::vector<std::string>());
+    const std::vector<std::string> all = driver.WritesHex();
+    const std::vector<std::string> sent(all.begin() + static_cast<long>(before), all.end());
+    gen->UpdateMode();
+    const std::vector<std::string> again = driver.WritesHex();
+    EXPECT_EQ(sent,
+              std::vector<std::string>(again.begin() + static_cast<long>(all.size()), again.end()));
+    EXPECT_EQ(A().Mode(), ZGMdC_IntModulation);
+}
+
+// Each kind of transfer has its own words.
+TEST_F(ScpiFixture, ALinkFailureNamesTheTransfer) {
+    gen->SetActive(true);
+    Run("OUTP ON;POW -6;AM ON");
+    // The cycle of this set-up, to find its data block.
+    const std::size_t before = driver.WritesHex().size();
+    Run("FREQ 2 MHZ");
+    const std::vector<std::string> cycle = driver.WritesHex();
+    std::size_t block = before;
+    while (block < cycle.size() && cycle[block].size() <= std::string("F0 00 00 00 00 00").size())
+        ++block;
+    ASSERT_LT(block, cycle.size());
+    driver.FailWrite(static_cast<int>(block - before) + driver.WriteCount() + 1);
+    Run("FREQ 3 MHZ");
+    EXPECT_EQ(Errors(), std::vector<std::string>{"-240,\"Hardware error;link failed writing a data "
+                                                 "block (FT_IO_ERROR), link closed\""});
+
+    Run("SYST:CONN ON");
+    driver.FailRead(driver.ReadCount() + 1);
+    Run("TUN:ADC?");
+    EXPECT_EQ(Errors(), std::vector<std::string>{"-240,\"Hardware error;link failed reading "
+                                                 "data (FT_IO_ERROR), link closed\""});
+    EXPECT_EQ(Run("SYST:CONN?"), "0");
+}
+
 TEST_F(ScpiFixture, ConnectingWithoutAnInstrumentIsAHardwareError) {
     driver.FailOpen(FT_DEVICE_NOT_FOUND);
     EXPECT_EQ(Run("SYST:CONN ON;CONN?"), "0");
@@ -84,6 +164,7 @@ TEST_F(ScpiFixture, ConnectingWithoutAnInstrumentIsAHardwareError) {
 }
 
 TEST_F(ScpiFixture, ResetRestoresTheConstructorsValuesWithOutputsOff) {
+    gen->SetActive(true);
     Run("OUTP1 ON;OUTP2 ON;SOUR2:SWE ON;:FREQ 12 MHZ;POW -10;AM:DEPT 30;:FSK:FREQ3 5 KHZ;"
         ":SYST:REF:EXT ON;FREQ 12 MHZ;MULT 8;:SYST:PROP \"ChB.Tuner.ADCTimerInterval\",77");
     ASSERT_EQ(Errors(), std::vector<std::string>());
@@ -116,13 +197,13 @@ class ScpiModes : public ScpiFixture, public ::testing::WithParamInterface<ModeC
 
 const ModeCase kModeCases[] = {
     {"OUTP ON", ZGMdC_gen, ZGAFPms_freq, ""},
-    {"OUTP ON;AM ON;AM?;FM?;AM:SOUR?", ZGMdC_IntModulation, ZGAFPms_ampl, "1;0;INT"},
+    {"OUTP ON;POW -6;AM ON;AM?;FM?;AM:SOUR?", ZGMdC_IntModulation, ZGAFPms_ampl, "1;0;INT"},
     {"OUTP ON;FM:SOUR EXT;FM ON;FM?;FM:SOUR?", ZGMdC_ExtModulation, ZGAFPms_freq, "1;EXT"},
     {"OUTP ON;PM ON;PM:SOUR EXT;PM:SOUR?", ZGMdC_ExtModulation, ZGAFPms_phase, "EXT"},
     {"OUTP ON;PM:SOUR EXT;PM ON;PM:SOUR INT", ZGMdC_IntModulation, ZGAFPms_phase, ""},
     {"OUTP ON;AM ON;AM OFF;AM?", ZGMdC_gen, ZGAFPms_freq, "0"},
     {"AM ON;AM?;OUTP?", ZGMdC_off, ZGAFPms_freq, "1;0"},
-    {"AM ON;OUTP ON", ZGMdC_IntModulation, ZGAFPms_ampl, ""},
+    {"AM ON;POW -6;OUTP ON", ZGMdC_IntModulation, ZGAFPms_ampl, ""},
     {"OUTP ON;SWE ON;OUTP OFF;SWE?", ZGMdC_off, ZGAFPms_freq, "1"},
     {"OUTP ON;SWE ON;OUTP OFF;OUTP ON", ZGMdC_LFM, ZGAFPms_freq, ""},
     {"OUTP ON;FSK ON;FSK?;PSK?", ZGMdC_DDSMod, ZGAFPms_freq, "1;0"},
@@ -134,6 +215,7 @@ const ModeCase kModeCases[] = {
 
 TEST_P(ScpiModes, SwitchTheChannelsMode) {
     const ModeCase& c = GetParam();
+    gen->SetActive(true);
     EXPECT_EQ(Run(c.message), c.response);
     EXPECT_EQ(Errors(), std::vector<std::string>());
     EXPECT_EQ(A().Mode(), c.mode);
