@@ -9,6 +9,7 @@
 #include "gen4/engines/ZyGen4DDSMod.h"
 #include "gen4/engines/ZyGen4IntModulation.h"
 #include "gen4/engines/ZyGen4Tuner.h"
+#include "monitor/LinkTap.h"
 #include "options/ZyAppOptionsRepository.h"
 #include "qtbind/BusyCursor.h"
 #include "qtbind/HtmlHelp.h"
@@ -26,6 +27,11 @@ TDMmain::TDMmain(TUsbDriver& driver, TTickSource& ticks, TTimerHost& timers,
 
     TZyGen4* gen = zyGen_.get();
     gen->OnADCTimer = [this](TZyGen4Channel* ch) { ZyGenADCTimer(ch); };
+    // The monitor explains the frames with the reference the generator
+    // computes them for (from the options), and a virtual instrument behind
+    // the tap gets it at its reference input.
+    tap_ = dynamic_cast<TLinkTap*>(&driver);
+    if (tap_) tap_->ReferenceSource = [gen] { return gen->RefFreq(); };
     gen->AfterUpdate = [this](TZyGen4* sender) { ZyGenAfterUpdate(sender); };
     gen->OnChangeActiveState = [this](TZyGen4* sender) { ZyGenChangeActiveState(sender); };
     gen->OnChModeChange = [this](TZyGen4Channel* ch, bool val) { ZyGenChModeChange(ch, val); };
@@ -52,6 +58,8 @@ TDMmain::~TDMmain() {
     delete RefFreqOption;
     delete AutoConnectOption;
     zyGen_.reset();  // resets the instrument and closes a live link
+    // The tap outlives the generator, whose reset below still passes through it.
+    if (tap_) tap_->ReferenceSource = nullptr;
 }
 
 // The program's starting configuration, channel A, channel B, the options,

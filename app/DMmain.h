@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 #include "ui/DataModule.h"
 
+class TLinkTap;
 class TUsbDriver;
 class TTickSource;
 class TTimerHost;
@@ -62,4 +63,5 @@ class TDMmain : public QObject, public TComponent, public TDataModule {
 
     std::unique_ptr<TZyAppOptionsRepository> zyAppOptionsRep_;
     std::unique_ptr<TZyGen4> zyGen_;
+    TLinkTap* tap_ = nullptr;  // the monitor's tap, when the driver is one
 };

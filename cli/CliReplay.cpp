@@ -1,20 +1,66 @@
 #include "cli/CliReplay.h"
 
-#include <fstream>
+#include <charconv>
+#include <cmath>
 #include <iostream>
 #include <optional>
 
 #include "cli/CliRunner.h"
 #include "monitor/LinkReplay.h"
 #include "monitor/TraceFile.h"
-#include "platform/Exceptions.h"
+
+namespace {
+
+// A frequency in MHz: finite, above zero, nothing after the number.
+std::optional<double> ParseMHz(const std::string& text) {
+    double mhz = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), mhz);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(mhz) || mhz <= 0)
+        return std::nullopt;
+    return mhz;
+}
+
+std::string FaultText(const TTraceFault& fault, const std::string& file) {
+    switch (fault.kind) {
+        case TTraceFault::tfMissing:
+        case TTraceFault::tfCannotOpen:
+            return "cannot open the trace " + file +
+                   (fault.kind == TTraceFault::tfMissing
+                        ? " (no such file)"
+                        : " (no permission, or not a regular file)");
+        case TTraceFault::tfTooLarge:
+            return "the trace " + file + " is larger than " + std::to_string(fault.limit) +
+                   " bytes";
+        case TTraceFault::tfBadLine:
+            return file + ": line " + std::to_string(fault.line) + " is not a transfer: '" +
+                   fault.quote + "'";
+        case TTraceFault::tfBadReference:
+            return file + ": line " + std::to_string(fault.line) +
+                   ": the reference takes one 'REF <MHz> MHz' line before the first transfer: '" +
+                   fault.quote + "'";
+        case TTraceFault::tfReadFailed:
+        default:
+            return "reading the trace " + file + " failed";
+    }
+}
+
+}  // namespace
 
 int RunReplay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     bool explain = false;
+    std::optional<double> referenceMHz;
     std::optional<std::string> file;
-    for (const auto& arg : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (arg == "--explain" && !explain) {
             explain = true;
+        } else if (arg == "--ref-mhz" && !referenceMHz) {
+            referenceMHz = i + 1 < args.size() ? ParseMHz(args[++i]) : std::nullopt;
+            if (!referenceMHz) {
+                err << "zygen4: replay: --ref-mhz needs a frequency in MHz above 0\n"
+                       "Try 'zygen4 --help'.\n";
+                return ceUsageError;
+            }
         } else if (!file && (arg == "-" || arg.rfind("--", 0) != 0)) {
             file = arg;
         } else {
@@ -26,28 +72,17 @@ int RunReplay(const std::vector<std::string>& args, std::ostream& out, std::ostr
         err << "zygen4: replay needs a trace file ('-' for stdin)\nTry 'zygen4 --help'.\n";
         return ceUsageError;
     }
-    std::ifstream stream;
-    if (*file != "-") {
-        stream.open(*file);
-        if (!stream) {
-            err << "zygen4: cannot open the trace " << *file << "\n";
-            return ceRuntimeError;
-        }
-    }
-    std::istream& in = *file == "-" ? std::cin : stream;
-    std::vector<TTraceDriver::TTransfer> transfers;
-    try {
-        transfers = ReadTrace(in);
-    } catch (const Exception& e) {
-        err << "zygen4: " << *file << ": " << e.what() << "\n";
-        return ceRuntimeError;
-    }
-    if (in.bad()) {
-        err << "zygen4: reading the trace " << *file << " failed\n";
+    TTrace trace;
+    const TTraceFault fault =
+        *file == "-" ? ReadTraceStream(std::cin, trace) : ReadTraceFile(*file, trace);
+    if (fault) {
+        err << "zygen4: " << FaultText(fault, *file) << "\n";
         return ceRuntimeError;
     }
     TLinkReplay replay;
-    for (const auto& t : transfers) {
+    // The option stands for what the trace does not say, or says wrongly.
+    replay.SetReferenceMHz(referenceMHz.value_or(trace.referenceMHz));
+    for (const auto& t : trace.transfers) {
         const std::string meaning = replay.Apply(t);
         if (explain) out << TTraceDriver::FormatLine(t) << "\t" << meaning << "\n";
     }

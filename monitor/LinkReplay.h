@@ -20,6 +20,12 @@ class TLinkReplay {
     // a failed read loses the pending answer, as on the wire.
     std::string Apply(const TTraceDriver::TTransfer& transfer);
 
+    // The frequency at the reference input, for the transfers that follow
+    // (the internal 25 MHz until set). Only the multiplier travels on the wire;
+    // the clock the frames were computed for needs this as well.
+    void SetReferenceMHz(double mhz) { sim_.SetExternalRefMHz(mhz); }
+    double ReferenceMHz() const { return sim_.State().externalRefMHz; }
+
     const TVirtualInstrument& Instrument() const { return sim_; }
     const TInstrumentState& State() const { return sim_.State(); }
     // The last ADC answer that arrived in full, as the trace carried it.

@@ -1,10 +1,22 @@
 #include "monitor/LinkTap.h"
 
+#include "sim/VirtualInstrument.h"
+
 TLinkTap::TLinkTap(TUsbDriver& inner, TTickSource& ticks, std::size_t capacity)
-    : trace_(inner), ticks_(ticks), ring_(capacity) {
+    : trace_(inner),
+      sim_(dynamic_cast<TVirtualInstrument*>(&inner)),
+      referenceMHz_(TInstrumentState::kInternalRefMHz),
+      ticks_(ticks),
+      ring_(capacity) {
     trace_.OnTransfer = [this](const TTraceDriver::TTransfer& t) {
-        if (recording_) ring_.Push(ticks_.GetTickCount() - openedAt_, t);
+        if (recording_) ring_.Push(ticks_.GetTickCount() - openedAt_, t, referenceMHz_);
     };
+}
+
+void TLinkTap::FollowReference() {
+    if (!ReferenceSource) return;
+    referenceMHz_ = ReferenceSource();
+    if (sim_) sim_->SetExternalRefMHz(referenceMHz_);
 }
 
 FT_STATUS TLinkTap::FT_Open(int deviceNumber, FT_HANDLE& handle) {
@@ -19,9 +31,11 @@ FT_STATUS TLinkTap::FT_Close(FT_HANDLE handle) {
 
 FT_STATUS TLinkTap::FT_Write(FT_HANDLE handle, const uint8_t* data, uint32_t count,
                              uint32_t& written) {
+    FollowReference();
     return trace_.FT_Write(handle, data, count, written);
 }
 
 FT_STATUS TLinkTap::FT_Read(FT_HANDLE handle, uint8_t* buffer, uint32_t count, uint32_t& read) {
+    FollowReference();
     return trace_.FT_Read(handle, buffer, count, read);
 }

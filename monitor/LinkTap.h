@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "monitor/TransferRing.h"
 #include "platform/TickSource.h"
@@ -11,6 +12,8 @@
 // (command frame, data block, read) with its time since the link was opened,
 // in a bounded ring. It changes nothing on the wire, so the same tap sits in
 // front of the real and the virtual instrument.
+class TVirtualInstrument;
+
 class TLinkTap : public TUsbDriver {
   public:
     TLinkTap(TUsbDriver& inner, TTickSource& ticks,
@@ -27,11 +30,24 @@ class TLinkTap : public TUsbDriver {
     void SetRecording(bool on) { recording_ = on; }
     bool Recording() const { return recording_; }
 
+    // The frequency at the instrument's reference input in MHz as the program
+    // takes it (the generator's reference), asked before every transfer and
+    // recorded with it: only the multiplier travels on the wire, and the
+    // monitor needs both to tell the frequencies the codes mean. A virtual
+    // instrument behind the tap gets it at its own reference input, as an
+    // instrument fed the reference the options name. Unset: the internal 25 MHz.
+    std::function<double()> ReferenceSource;
+    double ReferenceMHz() const { return referenceMHz_; }
+
     TTransferRing& Ring() { return ring_; }
     const TTransferRing& Ring() const { return ring_; }
 
   private:
+    void FollowReference();
+
     TTraceDriver trace_;
+    TVirtualInstrument* sim_;  // the driver behind, when it is the virtual instrument
+    double referenceMHz_;
     TTickSource& ticks_;
     TTransferRing ring_;
     uint32_t openedAt_ = 0;

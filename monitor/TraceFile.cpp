@@ -1,8 +1,10 @@
 #include "monitor/TraceFile.h"
 
-#include <sstream>
+#include <charconv>
+#include <cmath>
 
-#include "platform/Exceptions.h"
+#include "monitor/MeaningText.h"
+#include "platform/ReadFile.h"
 
 namespace {
 
@@ -13,11 +15,22 @@ int HexDigit(char c) {
     return -1;
 }
 
-bool ParseLine(const std::string& line, TTraceDriver::TTransfer& out) {
-    std::istringstream words(line);
-    std::string word;
-    if (!(words >> word) || word.size() != 1) return false;
-    switch (word[0]) {
+// The line's words, split at spaces and tabs.
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t pos = 0;
+    while (true) {
+        pos = line.find_first_not_of(" \t", pos);
+        if (pos == std::string_view::npos) return words;
+        const std::size_t end = std::min(line.find_first_of(" \t", pos), line.size());
+        words.push_back(line.substr(pos, end - pos));
+        pos = end;
+    }
+}
+
+bool ParseTransfer(const std::vector<std::string_view>& words, TTraceDriver::TTransfer& out) {
+    if (words[0].size() != 1) return false;
+    switch (words[0][0]) {
         case 'C':
             out.kind = TTraceDriver::tkCommand;
             break;
@@ -32,7 +45,8 @@ bool ParseLine(const std::string& line, TTraceDriver::TTransfer& out) {
     }
     out.bytes.clear();
     out.ok = true;
-    while (words >> word) {
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const std::string_view word = words[i];
         if (!out.ok) return false;  // nothing may follow the failure mark
         if (word == "!") {
             out.ok = false;
@@ -46,21 +60,149 @@ bool ParseLine(const std::string& line, TTraceDriver::TTransfer& out) {
     return true;
 }
 
+// "REF 10 MHz": a finite frequency above zero.
+bool ParseReference(const std::vector<std::string_view>& words, double& mhz) {
+    if (words.size() != 3 || words[2] != "MHz") return false;
+    const std::string_view number = words[1];
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), mhz);
+    return ec == std::errc() && end == number.data() + number.size() && std::isfinite(mhz) &&
+           mhz > 0;
+}
+
+std::string Quote(std::string_view line) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string quote;
+    const std::size_t shown = std::min(line.size(), TTraceFault::kQuotedChars);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            quote += static_cast<char>(c);
+        } else {
+            quote += "\\x";
+            quote += kHex[c >> 4];
+            quote += kHex[c & 0x0F];
+        }
+    }
+    if (shown < line.size()) quote += "...";
+    return quote;
+}
+
+TTraceFault Fault(TTraceFault::TKind kind) {
+    TTraceFault fault;
+    fault.kind = kind;
+    return fault;
+}
+
+TTraceFault LineFault(TTraceFault::TKind kind, int number, std::string_view line) {
+    TTraceFault fault = Fault(kind);
+    fault.line = number;
+    fault.quote = Quote(line);
+    return fault;
+}
+
+TTraceFault TooLarge(std::size_t limit) {
+    TTraceFault fault = Fault(TTraceFault::tfTooLarge);
+    fault.limit = limit;
+    return fault;
+}
+
+// "256 МБ", or the bytes when the limit is not whole megabytes.
+std::string LimitText(std::size_t limit) {
+    constexpr std::size_t kMB = std::size_t{1} << 20;
+    if (limit % kMB == 0) return GroupedNumber(static_cast<double>(limit / kMB), 0) + " МБ";
+    return Counted(limit, "байта", "байт", "байт");
+}
+
 }  // namespace
 
-std::vector<TTraceDriver::TTransfer> ReadTrace(std::istream& in) {
-    std::vector<TTraceDriver::TTransfer> transfers;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+TTraceFault ParseTrace(std::string_view text, TTrace& trace) {
+    trace = TTrace();
+    bool referenceSeen = false;
+    int number = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        ++number;
+        const std::size_t newline = text.find('\n', pos);
+        const std::size_t end = newline == std::string_view::npos ? text.size() : newline;
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const auto words = Words(line);
+        if (words.empty()) continue;
+        if (words[0] == "REF") {
+            if (referenceSeen || !trace.transfers.empty() ||
+                !ParseReference(words, trace.referenceMHz))
+                return LineFault(TTraceFault::tfBadReference, number, line);
+            referenceSeen = true;
+            continue;
+        }
         TTraceDriver::TTransfer t{TTraceDriver::tkCommand, {}, true};
-        if (!ParseLine(line, t))
-            throw EConvertError("строка " + std::to_string(number) +
-                                " не является записью обмена: " + line);
-        transfers.push_back(std::move(t));
+        if (!ParseTransfer(words, t)) return LineFault(TTraceFault::tfBadLine, number, line);
+        trace.transfers.push_back(std::move(t));
     }
-    return transfers;
+    return {};
+}
+
+TTraceFault ReadTraceFile(const std::string& path, TTrace& trace, std::size_t maxBytes) {
+    trace = TTrace();
+    std::string text;
+    // One byte past the limit tells a file at the limit from a longer one.
+    switch (ReadRegularFile(path, maxBytes + 1, text)) {
+        case rdOk:
+            break;
+        case rdMissing:
+            return Fault(TTraceFault::tfMissing);
+        case rdCannotOpen:
+            return Fault(TTraceFault::tfCannotOpen);
+        case rdReadFailed:
+        default:
+            return Fault(TTraceFault::tfReadFailed);
+    }
+    if (text.size() > maxBytes) return TooLarge(maxBytes);
+    return ParseTrace(text, trace);
+}
+
+TTraceFault ReadTraceStream(std::istream& in, TTrace& trace, std::size_t maxBytes) {
+    trace = TTrace();
+    std::string text;
+    char buf[8192];
+    while (text.size() <= maxBytes && in.read(buf, sizeof buf).gcount() > 0)
+        text.append(buf, static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) return Fault(TTraceFault::tfReadFailed);
+    if (text.size() > maxBytes) return TooLarge(maxBytes);
+    return ParseTrace(text, trace);
+}
+
+std::string TraceFaultText(const TTraceFault& fault, const std::string& fileName) {
+    const std::string line = "Файл трассы " + fileName + ", строка " + std::to_string(fault.line);
+    switch (fault.kind) {
+        case TTraceFault::tfNone:
+            return {};
+        case TTraceFault::tfMissing:
+            return "Файл трассы " + fileName + " не найден";
+        case TTraceFault::tfCannotOpen:
+            return "Не удалось открыть файл трассы " + fileName +
+                   ": нет доступа, или это не обычный файл";
+        case TTraceFault::tfTooLarge:
+            return "Файл " + fileName + " больше " + LimitText(fault.limit) + ": это не трасса";
+        case TTraceFault::tfBadLine:
+            return line + " не является записью обмена: «" + fault.quote + "»";
+        case TTraceFault::tfBadReference:
+            return line + ": опорная частота задаётся одной строкой «REF <МГц> MHz» до первой " +
+                   "записи обмена: «" + fault.quote + "»";
+        case TTraceFault::tfReadFailed:
+        default:
+            return "Не удалось прочитать файл трассы " + fileName;
+    }
+}
+
+std::string TraceText(const TTrace& trace) {
+    std::string text;
+    if (trace.referenceMHz != TInstrumentState::kInternalRefMHz) {
+        char number[32];
+        const auto result = std::to_chars(number, number + sizeof number, trace.referenceMHz);
+        text += "REF " + std::string(number, result.ptr) + " MHz\n";
+    }
+    return text + TraceText(trace.transfers);
 }
 
 std::string TraceText(const std::vector<TTraceDriver::TTransfer>& transfers) {

@@ -4,9 +4,11 @@
 
 TTransferRing::TTransferRing(std::size_t capacity) : slots_(std::max<std::size_t>(capacity, 1)) {}
 
-void TTransferRing::Push(uint32_t ms, const TTraceDriver::TTransfer& transfer) {
+void TTransferRing::Push(uint32_t ms, const TTraceDriver::TTransfer& transfer,
+                         double referenceMHz) {
     TTransferRecord& slot = slots_[next_ % slots_.size()];
     slot.ms = ms;
+    slot.referenceMHz = referenceMHz;
     slot.transfer.kind = transfer.kind;
     slot.transfer.ok = transfer.ok;
     // assign() reuses the slot's buffer once the ring has gone round.

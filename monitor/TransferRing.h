@@ -5,12 +5,15 @@
 #include <functional>
 #include <vector>
 
+#include "sim/InstrumentState.h"
 #include "sim/TraceDriver.h"
 
 // One transfer over the link as the monitor keeps it.
 struct TTransferRecord {
     uint32_t ms = 0;  // since the link was opened
     TTraceDriver::TTransfer transfer{TTraceDriver::tkCommand, {}, true};
+    // The frequency at the instrument's reference input at that moment.
+    double referenceMHz = TInstrumentState::kInternalRefMHz;
 };
 
 // The last `capacity` transfers, oldest first. Every transfer gets a sequence
@@ -22,7 +25,8 @@ class TTransferRing {
 
     explicit TTransferRing(std::size_t capacity = kDefaultCapacity);
 
-    void Push(uint32_t ms, const TTraceDriver::TTransfer& transfer);
+    void Push(uint32_t ms, const TTraceDriver::TTransfer& transfer,
+              double referenceMHz = TInstrumentState::kInternalRefMHz);
     // Forgets every record; sequence numbers go on.
     void Clear();
 

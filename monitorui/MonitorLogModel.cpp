@@ -22,6 +22,7 @@ void TMonitorLogModel::Append(std::vector<TRow> rows) {
     }
     // A batch larger than the log keeps only its newest rows.
     const std::size_t skip = rows.size() > maxRows_ ? rows.size() - maxRows_ : 0;
+    dropped_ += drop + skip;
     const int first = static_cast<int>(rows_.size());
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size() - skip) - 1);
     for (std::size_t i = skip; i < rows.size(); ++i) rows_.push_back(std::move(rows[i]));
@@ -31,6 +32,7 @@ void TMonitorLogModel::Append(std::vector<TRow> rows) {
 void TMonitorLogModel::Clear() {
     beginResetModel();
     rows_.clear();
+    dropped_ = 0;
     endResetModel();
 }
 

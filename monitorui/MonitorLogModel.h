@@ -31,7 +31,12 @@ class TMonitorLogModel : public QAbstractTableModel {
     TMonitorLogModel(std::size_t maxRows, bool timed, QObject* parent = nullptr);
 
     void Append(std::vector<TRow> rows);
+    // Forgets every row, and the count of dropped ones.
     void Clear();
+    std::size_t MaxRows() const { return maxRows_; }
+    // Rows that went, oldest first, to make room for newer ones since the
+    // last Clear.
+    uint64_t Dropped() const { return dropped_; }
     const TRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
     // Every transfer kept, oldest first, for saving.
     std::vector<TTraceDriver::TTransfer> Transfers() const;
@@ -48,4 +53,5 @@ class TMonitorLogModel : public QAbstractTableModel {
     std::size_t maxRows_;
     bool timed_;
     std::deque<TRow> rows_;
+    uint64_t dropped_ = 0;
 };

@@ -22,11 +22,11 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <fstream>
 
 #include "monitor/ChannelPlot.h"
 #include "monitor/LinkReplay.h"
 #include "monitor/LinkTap.h"
+#include "monitor/MeaningText.h"
 #include "monitor/TraceFile.h"
 #include "monitorui/ChannelChart.h"
 #include "monitorui/MonitorLogFilter.h"
@@ -34,6 +34,7 @@
 #include "monitorui/MonitorStateTable.h"
 #include "platform/Exceptions.h"
 #include "platform/ReplaceFile.h"
+#include "qtbind/MessageBox.h"
 #include "qtbind/ZyApplication.h"
 #include "ui/WidgetBuild.h"
 
@@ -48,6 +49,10 @@ int ChannelsOf(const QString& meaning) {
     if (meaning.startsWith(QStringLiteral("A:"))) return TMonitorLogModel::chA;
     if (meaning.startsWith(QStringLiteral("B:"))) return TMonitorLogModel::chB;
     return TMonitorLogModel::chNone;
+}
+
+QString Grouped(uint64_t n) {
+    return QString::fromStdString(GroupedNumber(static_cast<double>(n), 0));
 }
 
 }  // namespace
@@ -185,13 +190,14 @@ void TfrmMonitor::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
-void TfrmMonitor::AddTransfers(
-    TLinkReplay& replay, TMonitorLogModel& log,
-    const std::vector<std::pair<uint32_t, TTraceDriver::TTransfer>>& transfers) {
+void TfrmMonitor::AddTransfers(TLinkReplay& replay, TMonitorLogModel& log,
+                               const std::vector<TTransferRecord>& records) {
     std::vector<TMonitorLogModel::TRow> rows;
-    rows.reserve(transfers.size());
-    for (const auto& [ms, t] : transfers) {
-        TMonitorLogModel::TRow row{ms, t, QString::fromStdString(replay.Apply(t)), 0};
+    rows.reserve(records.size());
+    for (const auto& r : records) {
+        if (r.referenceMHz != replay.ReferenceMHz()) replay.SetReferenceMHz(r.referenceMHz);
+        const auto& t = r.transfer;
+        TMonitorLogModel::TRow row{r.ms, t, QString::fromStdString(replay.Apply(t)), 0};
         // A data block belongs to the frame that announced it.
         row.channels = t.kind == TTraceDriver::tkData ? lastChannels_ : ChannelsOf(row.meaning);
         if (t.kind == TTraceDriver::tkCommand) lastChannels_ = row.channels;
@@ -200,13 +206,16 @@ void TfrmMonitor::AddTransfers(
     log.Append(std::move(rows));
 }
 
+uint64_t TfrmMonitor::LinkLeftOut() const {
+    return missed_ + linkLog_->Dropped();
+}
+
 void TfrmMonitor::Poll() {
     const TTransferRing& ring = tap_.Ring();
     if (ring.NextSeq() == nextSeq_) return;
     if (ring.FirstSeq() > nextSeq_) missed_ += ring.FirstSeq() - nextSeq_;
-    std::vector<std::pair<uint32_t, TTraceDriver::TTransfer>> fresh;
-    ring.ForEachFrom(nextSeq_,
-                     [&](const TTransferRecord& r) { fresh.emplace_back(r.ms, r.transfer); });
+    std::vector<TTransferRecord> fresh;
+    ring.ForEachFrom(nextSeq_, [&](const TTransferRecord& r) { fresh.push_back(r); });
     nextSeq_ = ring.NextSeq();
     AddTransfers(*linkReplay_, *linkLog_, fresh);
     if (!fileReplay_) {
@@ -217,35 +226,63 @@ void TfrmMonitor::Poll() {
 }
 
 void TfrmMonitor::OpenTrace(const QString& fileName) {
-    std::ifstream in(fileName.toStdString());
-    if (!in) throw EInOutError("Не удалось открыть файл трассы " + fileName.toStdString());
-    auto transfers = ReadTrace(in);
-    if (in.bad()) throw EInOutError("Не удалось прочитать файл трассы " + fileName.toStdString());
-    std::vector<std::pair<uint32_t, TTraceDriver::TTransfer>> rows;
-    rows.reserve(transfers.size());
-    for (auto& t : transfers) rows.emplace_back(0, std::move(t));
+    TTrace trace;
+    const TTraceFault fault = ReadTraceFile(fileName.toStdString(), trace);
+    if (fault.kind == TTraceFault::tfBadLine || fault.kind == TTraceFault::tfBadReference)
+        throw EConvertError(TraceFaultText(fault, fileName.toStdString()));
+    if (fault) throw EInOutError(TraceFaultText(fault, fileName.toStdString()));
+
     fileReplay_ = std::make_unique<TLinkReplay>();
+    fileReplay_->SetReferenceMHz(trace.referenceMHz);
     fileName_ = fileName;
     fileLog_->Clear();
     lastChannels_ = 0;
+    // What the log cannot hold still reaches the state, without rows.
+    const std::size_t total = trace.transfers.size();
+    const std::size_t shown = std::min(total, fileLog_->MaxRows());
+    fileNotShown_ = total - shown;
+    for (std::size_t i = 0; i < fileNotShown_; ++i) {
+        const auto& t = trace.transfers[i];
+        const std::string meaning = fileReplay_->Apply(t);
+        if (i + 1 == fileNotShown_ && t.kind == TTraceDriver::tkCommand)
+            lastChannels_ = ChannelsOf(QString::fromStdString(meaning));
+    }
+    std::vector<TTransferRecord> rows(shown);
+    for (std::size_t i = 0; i < shown; ++i) {
+        rows[i].transfer = trace.transfers[fileNotShown_ + i];
+        rows[i].referenceMHz = trace.referenceMHz;
+    }
     AddTransfers(*fileReplay_, *fileLog_, rows);
+    fileTrace_ = std::move(trace);
     filter_->setSourceModel(fileLog_);
     ShowState();
     ShowSource();
 }
 
-void TfrmMonitor::SaveTrace(const QString& fileName) const {
-    const TMonitorLogModel* log = fileReplay_ ? fileLog_ : linkLog_;
-    const std::string text = TraceText(log->Transfers());
+uint64_t TfrmMonitor::SaveTrace(const QString& fileName) const {
+    TTrace trace;
+    uint64_t leftOut = 0;
+    if (fileReplay_) {
+        trace.referenceMHz = fileTrace_.referenceMHz;
+        trace.transfers = fileTrace_.transfers;
+    } else {
+        trace.referenceMHz = linkReplay_->ReferenceMHz();
+        trace.transfers = linkLog_->Transfers();
+        leftOut = LinkLeftOut();
+    }
+    const std::string text = TraceText(trace);
     int err = 0;
     if (ReplaceFile(fileName.toStdString(), reinterpret_cast<const uint8_t*>(text.data()),
                     text.size(), err) != rfOk)
         throw EInOutError("Не удалось записать трассу в файл " + fileName.toStdString());
+    return leftOut;
 }
 
 void TfrmMonitor::ShowLink() {
     fileReplay_.reset();
     fileLog_->Clear();
+    fileTrace_ = TTrace();
+    fileNotShown_ = 0;
     filter_->setSourceModel(linkLog_);
     Poll();
     grdLog->scrollToBottom();
@@ -270,11 +307,18 @@ void TfrmMonitor::ShowSource() {
     btnLink->setEnabled(fileReplay_ != nullptr);
     btnPause->setEnabled(fileReplay_ == nullptr);
     const TMonitorLogModel* log = fileReplay_ ? fileLog_ : linkLog_;
+    const uint64_t notShown = fileReplay_ ? fileNotShown_ : LinkLeftOut();
+    const uint64_t count = static_cast<uint64_t>(log->rowCount()) + notShown;
     QString text =
         fileReplay_ ? QStringLiteral("Трасса: ") + fileName_ : QStringLiteral("Обмен с прибором");
-    text += QStringLiteral("; записей: ") + QString::number(log->rowCount());
-    if (!fileReplay_ && missed_ > 0)
-        text += QStringLiteral("; пропущено: ") + QString::number(missed_);
+    text += QStringLiteral("; записей: ") + Grouped(count);
+    if (notShown > 0) {
+        text +=
+            QStringLiteral("; в журнале последние ") + Grouped(log->MaxRows()) +
+            (fileReplay_ ? QStringLiteral("; не показано, но учтено в состоянии и сохраняется: ")
+                         : QStringLiteral("; не показано и не сохраняется: ")) +
+            Grouped(notShown);
+    }
     lblSource->setText(text);
 }
 
@@ -288,7 +332,15 @@ void TfrmMonitor::btnPauseClick() {
 }
 
 void TfrmMonitor::btnClearClick() {
+    // What the operator clears is gone on purpose: a save afterwards holds
+    // the transfers that follow, and counts nothing as left out.
     (fileReplay_ ? fileLog_ : linkLog_)->Clear();
+    if (fileReplay_) {
+        fileTrace_.transfers.clear();
+        fileNotShown_ = 0;
+    } else {
+        missed_ = 0;
+    }
     ShowSource();
 }
 
@@ -306,7 +358,18 @@ void TfrmMonitor::btnCopyClick() {
 void TfrmMonitor::btnSaveClick() {
     const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить трассу"),
                                                       QString(), kTraceFilter);
-    if (!name.isEmpty()) SaveTrace(name);
+    if (name.isEmpty()) return;
+    const uint64_t leftOut = SaveTrace(name);
+    if (leftOut > 0)
+        TMessageBox::Show(
+            this,
+            QStringLiteral("Трасса сохранена неполной: журнал хранит последние ") +
+                QString::fromStdString(Counted(linkLog_->MaxRows(), "запись обмена",
+                                               "записи обмена", "записей обмена")) +
+                QStringLiteral(", не сохранено: ") + Grouped(leftOut) +
+                QStringLiteral(".\nСостояние прибора по такой трассе может отличаться от "
+                               "настоящего."),
+            QStringLiteral("Сохранить трассу"), miWarning);
 }
 
 void TfrmMonitor::btnOpenClick() {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "monitor/TraceFile.h"
+#include "monitor/TransferRing.h"
 #include "sim/TraceDriver.h"
 
 class QChart;
@@ -46,10 +48,15 @@ class TfrmMonitor : public QWidget {
     // while the window is shown and not paused).
     void Poll();
     // Shows the transfers of a trace file instead of the link; throws
-    // EInOutError or EConvertError when the file cannot be read.
+    // EInOutError (the file cannot be read) or EConvertError (a damaged line)
+    // with a message naming the file. A trace longer than the log shows its
+    // last transfers; the state and a save take all of it.
     void OpenTrace(const QString& fileName);
-    // Writes the log in trace format; throws EInOutError on failure.
-    void SaveTrace(const QString& fileName) const;
+    // Writes what is shown in trace format, with the reference the frames
+    // were explained with: an opened trace whole, the link's log as far as it
+    // holds. Returns how many of the link's transfers are left out (the log
+    // keeps the newest); throws EInOutError on failure.
+    uint64_t SaveTrace(const QString& fileName) const;
     // Back from a trace file to the link.
     void ShowLink();
 
@@ -91,7 +98,10 @@ class TfrmMonitor : public QWidget {
     void ConnectControls();
     // Carries out transfers on `replay` and appends their rows to `log`.
     void AddTransfers(TLinkReplay& replay, TMonitorLogModel& log,
-                      const std::vector<std::pair<uint32_t, TTraceDriver::TTransfer>>& transfers);
+                      const std::vector<TTransferRecord>& records);
+    // The link's transfers that are not in its log: pushed out of the tap's
+    // ring before they were read, or out of the log by newer ones.
+    uint64_t LinkLeftOut() const;
     // The state and plots of what is shown (the link or the file).
     void ShowState();
     void ShowSource();
@@ -104,6 +114,8 @@ class TfrmMonitor : public QWidget {
     std::unique_ptr<TLinkReplay> fileReplay_;  // null while the link is shown
     TMonitorLogModel* fileLog_;
     QString fileName_;
+    TTrace fileTrace_;           // the opened trace whole, for saving
+    uint64_t fileNotShown_ = 0;  // its first transfers, not in the log
     TMonitorLogFilter* filter_;
     int lastChannels_ = 0;  // channels of the last frame, for its data block
 };

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,10 +56,10 @@ const TCase kSession[] = {
 TEST(FrameMeaningTest, EveryCommandFamilyReadsAsOneLineOfText) {
     TLinkReplay replay;
     for (const auto& c : kSession) {
-        std::istringstream line(c.line);
-        const auto transfers = ReadTrace(line);
-        ASSERT_EQ(transfers.size(), 1u) << c.line;
-        EXPECT_EQ(replay.Apply(transfers[0]), c.meaning) << c.line;
+        TTrace trace;
+        ASSERT_FALSE(ParseTrace(c.line, trace)) << c.line;
+        ASSERT_EQ(trace.transfers.size(), 1u) << c.line;
+        EXPECT_EQ(replay.Apply(trace.transfers[0]), c.meaning) << c.line;
     }
     // Only the unknown code counts as a protocol error.
     EXPECT_EQ(replay.Instrument().ProtocolErrorCount(), 1u);

@@ -1,5 +1,5 @@
+#include <algorithm>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -95,33 +95,57 @@ TEST_F(TappedSimFixture, TheRecordReplaysToTheInstrumentsStateThroughATraceFile)
 
     std::vector<TTraceDriver::TTransfer> transfers;
     tap.Ring().ForEachFrom(0, [&](const TTransferRecord& r) { transfers.push_back(r.transfer); });
-    std::istringstream file(TraceText(transfers));
+    TTrace file;
+    ASSERT_FALSE(ParseTrace(TraceText(transfers), file));
     TLinkReplay replay;
-    for (const auto& t : ReadTrace(file)) replay.Apply(t);
+    for (const auto& t : file.transfers) replay.Apply(t);
     EXPECT_EQ(replay.Instrument().StateLines(), sim.StateLines());
     ASSERT_TRUE(replay.LastReading().has_value());
 }
 
-TEST(TraceFileTest, ReadsWhatItWritesAndNamesTheFirstBadLine) {
-    const std::string text = "C F0 00 00 00 00 00\nD 01 ff\n\nR 12 34 56 78 !\nC FD\n";
-    std::istringstream in(text);
-    const auto transfers = ReadTrace(in);
-    ASSERT_EQ(transfers.size(), 4u);
-    EXPECT_EQ(transfers[1].bytes, (std::vector<uint8_t>{0x01, 0xFF}));
-    EXPECT_FALSE(transfers[2].ok);
-    EXPECT_EQ(TraceText(transfers), "C F0 00 00 00 00 00\nD 01 FF\nR 12 34 56 78 !\nC FD\n");
+// Only the multiplier travels on the wire: with 10 MHz x 20 a replay that
+// assumes 25 MHz reads "A: частота 83 333 332,6 Гц" for 33.333333 MHz and puts
+// channel B's 99.9999999 MHz above half the clock.
+TEST_F(TappedSimFixture, AnExternalReferenceReachesTheInstrumentTheRecordAndTheTrace) {
+    tap.ReferenceSource = [&] { return gen->RefFreq(); };
+    Cycle([&] {
+        gen->SetActive(true);
+        gen->SetUseExtRefFreq(true);
+        gen->SetRefFreq(10);
+        gen->SetFreqScale(20);
+        A().SetMode(ZGMdC_gen);
+        B().SetMode(ZGMdC_gen);
+        A().Set_sinFrequency(33333.333);
+        B().Set_sinFrequency(99999.9999);
+    });
+    EXPECT_DOUBLE_EQ(sim.ClockMHz(), 200.0);  // the virtual instrument behind the tap
+    EXPECT_DOUBLE_EQ(tap.ReferenceMHz(), 10.0);
 
-    for (const char* bad : {"X 00\n", "C F0 0\n", "C F0 ! 00\n", "C\nCF0\n"}) {
-        std::istringstream badIn(bad);
-        EXPECT_THROW(ReadTrace(badIn), EConvertError) << bad;
-    }
-    std::istringstream second("C F0\nC G0\n");
-    try {
-        ReadTrace(second);
-        ADD_FAILURE();
-    } catch (const EConvertError& e) {
-        EXPECT_NE(std::string(e.what()).find("строка 2"), std::string::npos) << e.what();
-    }
+    TTrace recorded;
+    recorded.referenceMHz = tap.ReferenceMHz();
+    std::vector<std::string> meanings;
+    tap.Ring().ForEachFrom(0, [&](const TTransferRecord& r) {
+        EXPECT_DOUBLE_EQ(r.referenceMHz, 10.0);
+        recorded.transfers.push_back(r.transfer);
+    });
+    const std::string text = TraceText(recorded);
+    EXPECT_EQ(text.rfind("REF 10 MHz\n", 0), 0u) << text.substr(0, 40);
+
+    TTrace read;
+    ASSERT_FALSE(ParseTrace(text, read));
+    TLinkReplay replay;
+    replay.SetReferenceMHz(read.referenceMHz);
+    for (const auto& t : read.transfers) meanings.push_back(replay.Apply(t));
+    EXPECT_EQ(replay.Instrument().StateLines(), sim.StateLines());
+    const auto carrierA = std::find_if(meanings.begin(), meanings.end(), [](const std::string& m) {
+        return m.rfind("A: частота 33 333 33", 0) == 0;
+    });
+    EXPECT_NE(carrierA, meanings.end());
+
+    // The same frames read at the internal 25 MHz tell another clock.
+    TLinkReplay assumed;
+    for (const auto& t : read.transfers) assumed.Apply(t);
+    EXPECT_DOUBLE_EQ(assumed.Instrument().ClockMHz(), 500.0);
 }
 
 }  // namespace
