@@ -72,7 +72,7 @@ class ScpiSocketServerTest : public GeneratorOn<TRecordingDriver> {
 
     void TearDown() override {
         server.Stop();
-        thread.join();
+        if (thread.joinable()) thread.join();
         GeneratorOn::TearDown();
     }
 };
@@ -120,6 +120,23 @@ TEST_F(ScpiSocketServerTest, AClientThatStallsOrReadsNothingHoldsNothingUp) {
     }
     EXPECT_LT(sent, 64u << 20);  // the server stopped reading
     // Stop (in TearDown) still ends the server.
+}
+
+// SIGTERM while settings are queued: the server ends after the message in
+// progress, with its answer, and runs none of the others.
+TEST_F(ScpiSocketServerTest, StopEndsTheServerAfterTheMessageInProgress) {
+    int ran = 0;
+    engine.AfterChange = [this, &ran] {
+        if (++ran == 1) server.Stop();
+    };
+    Client client(server.Port());
+    std::string queued = "FREQ 2 MHZ;FREQ?\n";
+    for (int i = 0; i < 300; ++i) queued += "FREQ 3 MHZ;FREQ?\n";
+    client.Send(queued);
+    EXPECT_EQ(client.ReadLine(), "2000000");
+    thread.join();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(A().Frequency(), 2000.0);
 }
 
 }  // namespace
