@@ -65,7 +65,24 @@ bool HasLineBreak(const std::string& s) {
 
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
 
+TIniFile::TReadBatch::TReadBatch(const TIniFile& file) : file_(file) {
+    if (file_.batches_ == 0) {
+        TContent content;
+        file_.heldReadable_ = file_.Load(content);
+        file_.held_ = std::move(content);
+    }
+    ++file_.batches_;
+}
+
+TIniFile::TReadBatch::~TReadBatch() {
+    if (--file_.batches_ == 0) file_.held_ = {};
+}
+
 bool TIniFile::Load(TContent& content) const {
+    if (batches_ > 0) {
+        content = held_;
+        return heldReadable_;
+    }
     // A missing file is empty; anything else that cannot be read (a folder,
     // a FIFO, a symbolic link loop) is no file of ours.
     std::string data;
@@ -104,6 +121,10 @@ void TIniFile::Store(const TContent& content) const {
     if (ReplaceFile(fileName_, reinterpret_cast<const uint8_t*>(data.data()), data.size(), err) !=
         rfOk)
         WriteFailed(err);
+    if (batches_ > 0) {
+        held_ = content;
+        heldReadable_ = true;
+    }
 }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& ident,

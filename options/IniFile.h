@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-// An INI file on disk, read and written key by key. There is no cache: every
-// read looks at the file as it is at that moment, every write changes the file
-// at once.
+// An INI file on disk, read and written key by key. Every read looks at the
+// file as it is at that moment (unless a TReadBatch holds it), every write
+// changes the file at once.
 //
 // Format: "[Section]" headers and "Ident=Value" lines. Section and key names
 // match without regard to ASCII letter case; white space around names and
@@ -65,6 +65,20 @@ class TIniFile {
     // a 32-bit integer.
     static bool TextToInt(const std::string& text, int& value);
 
+    // While a batch lives, the file's reads use one reading of it, made when
+    // the batch began, instead of reading the file again for every key; writes
+    // go to the file at once and to that copy. Batches may nest.
+    class TReadBatch {
+      public:
+        explicit TReadBatch(const TIniFile& file);
+        ~TReadBatch();
+        TReadBatch(const TReadBatch&) = delete;
+        TReadBatch& operator=(const TReadBatch&) = delete;
+
+      private:
+        const TIniFile& file_;
+    };
+
   private:
     struct TLine {
         std::string text;  // without the line end
@@ -82,4 +96,8 @@ class TIniFile {
     [[noreturn]] void WriteFailed(int err = 0) const;
 
     std::string fileName_;
+    // The content a TReadBatch holds, and whether reading it succeeded.
+    mutable int batches_ = 0;
+    mutable TContent held_;
+    mutable bool heldReadable_ = false;
 };

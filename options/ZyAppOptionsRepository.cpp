@@ -98,6 +98,8 @@ void TZyAppOptionsRepository::ReSaveDefaultOptions() {
 }
 
 void TZyAppOptionsRepository::LoadOptions() {
+    // One reading of the file for all options, not one per key.
+    TIniFile::TReadBatch batch(*iniFile_);
     for (size_t i = 0; i < options_.size(); ++i) options_[i]->Load();
 }
 

@@ -111,6 +111,29 @@ TEST(IniFile, EveryReadSeesTheFileAsItIsNow) {
     EXPECT_EQ(reader.ReadString("S", "K", "gone"), "gone");
 }
 
+// A batch reads the file once: later changes by others are not seen until it
+// ends, its own writes are, and they reach the file at once.
+TEST(IniFile, ReadBatchReadsTheFileOnce) {
+    Dir dir;
+    ASSERT_TRUE(dir.Ok());
+    const std::string path = dir.Path("a.ini");
+    Dir::Write(path, "[S]\nK=one\n");
+    TIniFile ini(path);
+    {
+        TIniFile::TReadBatch batch(ini);
+        Dir::Write(path, "[S]\nK=two\n");
+        EXPECT_EQ(ini.ReadString("S", "K", ""), "one");
+        {
+            TIniFile::TReadBatch nested(ini);
+            ini.WriteString("S", "L", "own");
+        }
+        EXPECT_EQ(ini.ReadString("S", "L", ""), "own");
+        EXPECT_EQ(Dir::Read(path), "[S]\nK=one\nL=own\n");
+    }
+    Dir::Write(path, "[S]\nK=three\n");
+    EXPECT_EQ(ini.ReadString("S", "K", ""), "three");
+}
+
 TEST(IniFile, ReadsMatchNamesWithoutCaseAndTrimSpace) {
     Dir dir;
     ASSERT_TRUE(dir.Ok());
