@@ -49,6 +49,16 @@ QString DraggedFile(const QMimeData* mime) {
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
+// A drag of one local file that the window takes as a copy: its source is
+// never told that the file moved, which a file manager would answer by
+// deleting it.
+bool CopiesFile(QDropEvent* drag) {
+    if (DraggedFile(drag->mimeData()).isEmpty()) return false;
+    if (!(drag->possibleActions() & Qt::CopyAction)) return false;
+    drag->setDropAction(Qt::CopyAction);
+    return true;
+}
+
 }  // namespace
 
 TSetupFiles::TSetupFiles(QMainWindow* window, TZyGen4* gen, TframeCh* frameA, TframeCh* frameB,
@@ -91,9 +101,7 @@ TSetupFiles::TSetupFiles(QMainWindow* window, TZyGen4* gen, TframeCh* frameA, Tf
     lblSetupFile = NewNamed<QLabel>("lblSetupFile", window);
 
     AskFileName = [this](bool save, const QString& folder) {
-        if (save)
-            return QFileDialog::getSaveFileName(window_, QStringLiteral("Сохранить настройки"),
-                                                folder, kFilter);
+        if (save) return AskSaveName(folder);
         return QFileDialog::getOpenFileName(window_, QStringLiteral("Открыть настройки"), folder,
                                             kFilter);
     };
@@ -109,6 +117,17 @@ TSetupFiles::~TSetupFiles() {
 
 QString TSetupFiles::WithSuffix(const QString& fileName) {
     return fileName.endsWith(kSuffix, Qt::CaseInsensitive) ? fileName : fileName + kSuffix;
+}
+
+QString TSetupFiles::AskSaveName(const QString& folder) {
+    // The dialog adds the extension itself, so that its question about
+    // replacing a file is asked about the file that will be written.
+    QFileDialog dialog(window_, QStringLiteral("Сохранить настройки"), folder, kFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(kSuffix.mid(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
 }
 
 bool TSetupFiles::OpenSetup(const QString& fileName) {
@@ -251,15 +270,21 @@ void TSetupFiles::miRecentFilesShow() {
 bool TSetupFiles::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && event->type() == QEvent::DragEnter) {
         auto* drag = static_cast<QDragEnterEvent*>(event);
-        if (!DraggedFile(drag->mimeData()).isEmpty()) {
-            drag->acceptProposedAction();
+        if (CopiesFile(drag)) {
+            drag->accept();
+            return true;
+        }
+    } else if (watched == window_ && event->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (CopiesFile(drag)) {
+            drag->accept();
             return true;
         }
     } else if (watched == window_ && event->type() == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(event);
         const QString file = DraggedFile(drop->mimeData());
-        if (!file.isEmpty()) {
-            drop->acceptProposedAction();
+        if (CopiesFile(drop)) {
+            drop->accept();
             SafeCall([this, file] { OpenSetup(file); });
             return true;
         }

@@ -33,7 +33,8 @@ class TSetupFiles : public QObject, public TComponent {
     Q_OBJECT
 
   public:
-    // The file dialog's filter, and the extension a saved name gets.
+    // The file dialog's filter, and the extension a saved name gets (the
+    // save dialog adds it to a name typed without it).
     static const QString kFilter;
     static const QString kSuffix;
 
@@ -70,6 +71,9 @@ class TSetupFiles : public QObject, public TComponent {
     // true), starting in `folder`; empty when cancelled. The file dialog;
     // tests answer it themselves.
     std::function<QString(bool save, const QString& folder)> AskFileName;
+    // The save dialog behind AskFileName, which adds ".zg4" to a name typed
+    // without it before it asks whether to replace an existing file.
+    QString AskSaveName(const QString& folder);
 
     // Components.
     QAction* act_SetupOpen = nullptr;

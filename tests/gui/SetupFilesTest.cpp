@@ -6,11 +6,15 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <functional>
@@ -409,8 +413,10 @@ TEST_F(SetupFilesTest, FileNamedAtStart) {
     }
 }
 
-// A file dropped on the window opens; a drag of anything else is refused.
-TEST_F(SetupFilesTest, DroppedFileOpens) {
+// A file dropped on the window opens as a copy, whatever the drag proposes
+// (Shift proposes a move): a source told "moved" may delete the file. A drag
+// that cannot copy, or of anything else, is refused.
+TEST_F(SetupFilesTest, DroppedFileOpensAsACopy) {
     const QString file = SavedSetup();
     Start();
     QMimeData text;
@@ -421,11 +427,79 @@ TEST_F(SetupFilesTest, DroppedFileOpens) {
 
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(file)});
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(frm.get(), &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(frm.get(), &drop);
-    EXPECT_EQ(Files()->FileName(), file);
-    EXPECT_EQ(A()->cmbBoxChMode->currentIndex(), TframeCh::miIntMod);
+    const struct {
+        Qt::DropActions possible;
+        Qt::KeyboardModifiers modifiers;
+        bool taken;
+    } drags[] = {
+        {Qt::CopyAction, Qt::NoModifier, true},
+        {Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier, true},
+        {Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::AltModifier, true},
+        {Qt::MoveAction, Qt::NoModifier, false},
+    };
+    for (const auto& d : drags) {
+        SCOPED_TRACE(static_cast<int>(d.possible));
+        QDragEnterEvent enter(QPoint(5, 5), d.possible, &mime, Qt::LeftButton, d.modifiers);
+        QCoreApplication::sendEvent(frm.get(), &enter);
+        EXPECT_EQ(enter.isAccepted(), d.taken);
+        QDragMoveEvent move(QPoint(6, 6), d.possible, &mime, Qt::LeftButton, d.modifiers);
+        QCoreApplication::sendEvent(frm.get(), &move);
+        QDropEvent drop(QPointF(6, 6), d.possible, &mime, Qt::LeftButton, d.modifiers);
+        QCoreApplication::sendEvent(frm.get(), &drop);
+        EXPECT_EQ(drop.isAccepted(), d.taken);
+        if (d.taken) {
+            EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+            EXPECT_EQ(move.dropAction(), Qt::CopyAction);
+            EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+        }
+        EXPECT_EQ(Files()->FileName(), d.taken ? file : QString());
+        EXPECT_EQ(A()->cmbBoxChMode->currentIndex(),
+                  d.taken ? TframeCh::miIntMod : TframeCh::miNone);
+        Stop();
+        Start();
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+// "Сохранить настройки как…" with a name typed without ".zg4": the dialog
+// adds it, so its question about replacing a file is about the file that is
+// written, and "Нет" leaves that file as it was.
+TEST_F(SetupFilesTest, SaveAsAsksAboutTheFileItWrites) {
+    Start();
+    const QByteArray old("old bytes");
+    Write(File("name.zg4"), old);
+    QString asked;
+    bool declined = false;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(dir.path());
+        dialog->selectFile(QStringLiteral("name"));
+        QTimer::singleShot(0, qApp, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            asked = box->text();
+            box->button(QMessageBox::No)->click();
+            declined = true;
+        });
+        static_cast<QDialog*>(dialog)->accept();
+        // Still open after "Нет".
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->reject();
+    });
+    Files()->act_SetupSaveAs->trigger();
+    EXPECT_TRUE(declined);
+    EXPECT_TRUE(asked.contains(QStringLiteral("name.zg4"))) << asked.toStdString();
+    EXPECT_EQ(Bytes(File("name.zg4")), old);
+    EXPECT_TRUE(Files()->FileName().isEmpty());
+
+    // A new name comes back with the extension.
+    QTimer::singleShot(0, qApp, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(dir.path());
+        dialog->selectFile(QStringLiteral("fresh"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(Files()->AskSaveName(dir.path()), File("fresh.zg4"));
 }
