@@ -131,20 +131,51 @@ TEST_F(PlatformBindingsTest, FrequencyMaskRefusesWhatItCannotHold) {
     EXPECT_EQ(edit.text(), "123.1234567");
 }
 
-TEST_F(PlatformBindingsTest, OptionsFileBesideTheExecutableOrInTheConfigFolder) {
-    EXPECT_EQ(OptionsFileName(dir.path()), dir.filePath("ZyPanel.ini"));
-
+// The options file stays beside the program only where it runs as built
+// (its help folder beside it) from a folder the user may write; an installed
+// program, even one whose folder root may write, keeps it in the
+// configuration folder.
+TEST_F(PlatformBindingsTest, OptionsFileBesideTheBuiltProgramElseInTheConfigFolder) {
     const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
-    const QString folder = dir.filePath("ro");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (!QFileInfo(folder).isWritable()) {  // root may write anyway
-        EXPECT_EQ(OptionsFileName(folder), dir.filePath("config/ZyPanel/ZyPanel.ini"));
-        EXPECT_TRUE(QFileInfo(dir.filePath("config/ZyPanel")).isDir());
+    const QString config = dir.filePath("config/ZyPanel/ZyPanel.ini");
+    const auto made = [this](const char* path) {
+        EXPECT_TRUE(QDir().mkpath(dir.filePath(QString::fromLatin1(path))));
+        return dir.filePath(QString::fromLatin1(path));
+    };
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    const QFileDevice::Permissions writable = readOnly | QFileDevice::WriteOwner;
+
+    // The build tree, and a copy of it unpacked elsewhere.
+    made("build/app/ZyPanel");
+    EXPECT_EQ(OptionsFileName(dir.filePath("build/app")), dir.filePath("build/app/ZyPanel.ini"));
+    // Installed under a prefix the user (or root) may write: bin/ holds no help.
+    made("usr/share/zypanel/help");
+    const QString bin = made("usr/bin");
+    EXPECT_EQ(OptionsFileName(bin), config);
+    EXPECT_FALSE(QFile::exists(dir.filePath("usr/bin/ZyPanel.ini")));
+    EXPECT_TRUE(QFileInfo(dir.filePath("config/ZyPanel")).isDir());
+    // A folder with no program in it at all.
+    EXPECT_EQ(OptionsFileName(dir.filePath("nowhere")), config);
+
+    // A build tree the user may not write, or whose options file is read-only
+    // (root may write both anyway).
+    made("locked/ZyPanel");
+    QFile::setPermissions(dir.filePath("locked"), readOnly);
+    if (!QFileInfo(dir.filePath("locked")).isWritable()) {
+        EXPECT_EQ(OptionsFileName(dir.filePath("locked")), config);
     }
-    QFile::setPermissions(folder,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.filePath("locked"), writable);
+    made("kept/ZyPanel");
+    QFile ini(dir.filePath("kept/ZyPanel.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.close();
+    QFile::setPermissions(ini.fileName(), QFileDevice::ReadOwner);
+    if (!QFileInfo(ini.fileName()).isWritable()) {
+        EXPECT_EQ(OptionsFileName(dir.filePath("kept")), config);
+    }
+    QFile::setPermissions(ini.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
     if (oldConfig.isNull())
         qunsetenv("XDG_CONFIG_HOME");
     else
