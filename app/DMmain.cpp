@@ -16,6 +16,7 @@
 #include "qtbind/MessageBox.h"
 #include "qtbind/ZyApplication.h"
 #include "ui/frameCh.h"
+#include "ui/frmOptions.h"
 
 TDMmain::TDMmain(TUsbDriver& driver, TTickSource& ticks, TTimerHost& timers,
                  const std::string& optionsFileName, QObject* parent)
@@ -26,12 +27,12 @@ TDMmain::TDMmain(TUsbDriver& driver, TTickSource& ticks, TTimerHost& timers,
     ApplyStoredValues();
 
     TZyGen4* gen = zyGen_.get();
-    gen->OnADCTimer = [this](TZyGen4Channel* ch) { ZyGenADCTimer(ch); };
     // The monitor explains the frames with the reference the generator
     // computes them for (from the options), and a virtual instrument behind
     // the tap gets it at its reference input.
     tap_ = dynamic_cast<TLinkTap*>(&driver);
     if (tap_) tap_->ReferenceSource = [gen] { return gen->RefFreq(); };
+    gen->OnADCTimer = [this](TZyGen4Channel* ch) { ZyGenADCTimer(ch); };
     gen->AfterUpdate = [this](TZyGen4* sender) { ZyGenAfterUpdate(sender); };
     gen->OnChangeActiveState = [this](TZyGen4* sender) { ZyGenChangeActiveState(sender); };
     gen->OnChModeChange = [this](TZyGen4Channel* ch, bool val) { ZyGenChModeChange(ch, val); };
@@ -57,9 +58,9 @@ TDMmain::~TDMmain() {
     delete FreqScaleOption;
     delete RefFreqOption;
     delete AutoConnectOption;
-    zyGen_.reset();  // resets the instrument and closes a live link
     // The tap outlives the generator, whose reset below still passes through it.
     if (tap_) tap_->ReferenceSource = nullptr;
+    zyGen_.reset();  // resets the instrument and closes a live link
 }
 
 // The program's starting configuration, channel A, channel B, the options,
@@ -124,7 +125,7 @@ void TDMmain::DataModuleDestroy() {
     // The help is closed even when saving fails; the failure is passed on.
     std::exception_ptr failure;
     try {
-        zyAppOptionsRep_->SaveOptions();
+        SaveOptionsFile(*zyAppOptionsRep_);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -1,5 +1,6 @@
 #include "ui/NumberText.h"
 
+#include <QLineEdit>
 #include <QLocale>
 #include <cmath>
 
@@ -18,15 +19,29 @@ QChar DecimalSeparator() {
     return point.isEmpty() ? QLatin1Char('.') : point.front();
 }
 
-double StrToFloat(const QString& text) {
+bool TryStrToFloat(const QString& text, double& value) {
     bool ok = false;
-    const double value = ScreenLocale().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value)) {
-        // The class library's own wording of this error.
-        throw EConvertError(
-            QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString());
-    }
+    const double v = ScreenLocale().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
+QString NotANumberText(const QString& text, const QString& field) {
+    if (field.isEmpty()) return QStringLiteral("\"%1\" не является числом.").arg(text);
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("В поле \"%1\" должно быть число.").arg(field);
+    return QStringLiteral("В поле \"%1\" должно быть число, а не \"%2\".").arg(field, text);
+}
+
+double StrToFloat(const QString& text, const QString& field) {
+    double value = 0.0;
+    if (!TryStrToFloat(text, value)) throw EConvertError(NotANumberText(text, field).toStdString());
     return value;
+}
+
+double EditNumber(const QLineEdit* edit) {
+    return StrToFloat(edit->text(), edit->accessibleName());
 }
 
 QString FloatToStr(double value) {

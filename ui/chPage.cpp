@@ -80,7 +80,7 @@ int TchPage::StrToInt(const QString& text) {
     const int v = text.trimmed().toInt(&ok);
     if (!ok) {
         throw EConvertError(
-            QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString());
+            QStringLiteral("\"%1\" не является целым числом.").arg(text).toStdString());
     }
     return v;
 }

@@ -78,6 +78,7 @@ TchPageIntMod::TchPageIntMod(TframeCh* frame, QWidget* parent) : TchPage(frame, 
 
     // The modulating frequency edit takes any text and is not validated.
     edt_IntModFm = NewEdit("edt_IntModFm", nullptr, QStringLiteral("1"), false, group);
+    edt_IntModFm->setAccessibleName(QStringLiteral("Частота модуляции"));
     grid->addWidget(new QLabel(QStringLiteral("Частота модуляции"), group), 3, 0);
     grid->addWidget(edt_IntModFm, 3, 1);
     grid->addWidget(new QLabel(QStringLiteral("кГц"), group), 3, 2);
@@ -219,7 +220,7 @@ void TchPageIntMod::chBox_IntModDuplexABPropertiesChange() {
 double TchPageIntMod::ShapeCC() {
     switch (cmbBox_IntModFunc->currentIndex()) {
         case fiTriangle: {
-            double c = StrToFloat(edtIntMod_OffDuty->text());
+            double c = EditNumber(edtIntMod_OffDuty);
             if (c < 0.0 || c > 1.0) {
                 edtIntMod_OffDuty->setText(FloatToStr(0.5));
                 c = 0.5;
@@ -227,7 +228,7 @@ double TchPageIntMod::ShapeCC() {
             return c;
         }
         case fiRect: {
-            double d = StrToFloat(edtIntMod_OffDuty->text());
+            double d = EditNumber(edtIntMod_OffDuty);
             if (d < 1.0 || d > 10.0) {
                 edtIntMod_OffDuty->setText(FloatToStr(1.0));
                 d = 1.0;
@@ -254,21 +255,21 @@ void TchPageIntMod::ApplyIntModulation() {
         case piFreq:
             engine->SetType(ZGAFPms_freq);
             engine->SetdF(
-                TruncToInt(TZyGen4::Conv_Value(StrToFloat(edtIntMod_DeepParam->text()), 1000, 1)));
+                TruncToInt(TZyGen4::Conv_Value(EditNumber(edtIntMod_DeepParam), 1000, 1)));
             break;
         case piPhase:
             engine->SetType(ZGAFPms_phase);
-            engine->SetdPh(TruncToInt(StrToFloat(edtIntMod_DeepParam->text())));
+            engine->SetdPh(TruncToInt(EditNumber(edtIntMod_DeepParam)));
             break;
         case piAmpl:
             engine->SetType(ZGAFPms_ampl);
-            engine->SetdA(TruncToInt(StrToFloat(edtIntMod_DeepParam->text())));
+            engine->SetdA(TruncToInt(EditNumber(edtIntMod_DeepParam)));
             break;
         default:
             break;
     }
     engine->SetMathFuncType(FuncOf(cmbBox_IntModFunc->currentIndex()));
-    engine->SetFm(TruncToInt(TZyGen4::Conv_Value(StrToFloat(edt_IntModFm->text()), 1000, 1)));
+    engine->SetFm(TruncToInt(TZyGen4::Conv_Value(EditNumber(edt_IntModFm), 1000, 1)));
     const double cc = ShapeCC();
     if (cc >= 0.0) engine->SetCC(cc);
     if (Frame()->OnIntModApplied) Frame()->OnIntModApplied(Frame());
@@ -287,17 +288,17 @@ void TchPageIntMod::ApplyIntModDDS() {
     switch (cmbBox_IntModBy->currentIndex()) {
         case piFreq:
             engine->SetType(ZGAFPms_freq);
-            engine->Set_dF(TZyGen4::Conv_Value(StrToFloat(edtIntMod_DeepParam->text()), 1000, 1));
+            engine->Set_dF(TZyGen4::Conv_Value(EditNumber(edtIntMod_DeepParam), 1000, 1));
             break;
         case piPhase:
             engine->SetType(ZGAFPms_phase);
-            engine->Set_dPh(StrToFloat(edtIntMod_DeepParam->text()));
+            engine->Set_dPh(EditNumber(edtIntMod_DeepParam));
             break;
         default:  // the DDS memory offers no other parameter
             break;
     }
     engine->SetMathFuncType(FuncOf(cmbBox_IntModFunc->currentIndex()));
-    engine->SetFm(TZyGen4::Conv_Value(StrToFloat(edt_IntModFm->text()), 1000, 1));
+    engine->SetFm(TZyGen4::Conv_Value(EditNumber(edt_IntModFm), 1000, 1));
     const double cc = ShapeCC();
     if (cc >= 0.0) engine->SetCC(cc);
 }

@@ -32,6 +32,13 @@ TchPageLFM::TchPageLFM(TframeCh* frame, QWidget* parent) : TchPage(frame, parent
     edtLFM_incT1 = NewEdit("edtLFM_incT1", kMask_TimeInMilliSec, one, true, imgLFM);
     edtLFM_decT0 = NewEdit("edtLFM_decT0", kMask_TimeInMilliSec, one, true, imgLFM);
     edtLFM_decT1 = NewEdit("edtLFM_decT1", kMask_TimeInMilliSec, one, true, imgLFM);
+    // The fields' names in messages about what they hold.
+    edtLFM_freqTop->setAccessibleName(QStringLiteral("Верхняя частота"));
+    edtLFM_freqBot->setAccessibleName(QStringLiteral("Нижняя частота"));
+    edtLFM_incT0->setAccessibleName(QStringLiteral("Время нарастания"));
+    edtLFM_incT1->setAccessibleName(QStringLiteral("Время на верхней частоте"));
+    edtLFM_decT0->setAccessibleName(QStringLiteral("Время спада"));
+    edtLFM_decT1->setAccessibleName(QStringLiteral("Время на нижней частоте"));
     auto* lblF = new QLabel(QStringLiteral("F, МГц"), imgLFM);
     lblF->setAlignment(Qt::AlignCenter);
     auto* lblT = new QLabel(QStringLiteral("T, мс"), imgLFM);
@@ -48,18 +55,17 @@ TchPageLFM::TchPageLFM(TframeCh* frame, QWidget* parent) : TchPage(frame, parent
 }
 
 int TchPageLFM::TimeInMicroSec(const TMaskEdit* edit) const {
-    return TruncToInt(TZyGen4::Conv_Value(StrToFloat(edit->text()), 1000, 1));
+    return TruncToInt(TZyGen4::Conv_Value(EditNumber(edit), 1000, 1));
 }
 
 void TchPageLFM::ApplyOrdinary() {
     TZyGen4Channel* ch = Channel();
     TZyGen4LFM* lfm = ch->LFM();
-    const int top =
-        TruncToInt(TZyGen4::Conv_Value(StrToFloat(edtLFM_freqTop->text()), 1000000, 1000));
+    const int top = TruncToInt(TZyGen4::Conv_Value(EditNumber(edtLFM_freqTop), 1000000, 1000));
     // The bottom (the carrier) goes first: the engine refuses a top below the
     // carrier it holds, while a new carrier lifts a top below it. So a top and
     // bottom typed below the old carrier are both kept.
-    ch->Set_sinFrequency(TZyGen4::Conv_Value(StrToFloat(edtLFM_freqBot->text()), 1000000, 1000));
+    ch->Set_sinFrequency(TZyGen4::Conv_Value(EditNumber(edtLFM_freqBot), 1000000, 1000));
     lfm->SetFreqTop(top);
     lfm->SetTinc0(TimeInMicroSec(edtLFM_incT0));
     lfm->SetTinc1(TimeInMicroSec(edtLFM_incT1));

@@ -26,6 +26,7 @@ TchPageLFMSync::TchPageLFMSync(TframeCh* frame, QWidget* parent) : TchPage(frame
     auto* lblDelta = new QLabel(QStringLiteral("ΔF, МГц"), imgLFMd);
     edtLFM_freqDelta =
         NewEdit("edtLFM_freqDelta", kMaskCh_FreqInMHz, FloatToStr(0.5), true, imgLFMd);
+    edtLFM_freqDelta->setAccessibleName(QStringLiteral("ΔF"));
     imgLFMd->Place(lblDelta, TLFMShape::spDeltaLabel);
     imgLFMd->Place(edtLFM_freqDelta, TLFMShape::spDeltaEdit);
 }
@@ -33,7 +34,7 @@ TchPageLFMSync::TchPageLFMSync(TframeCh* frame, QWidget* parent) : TchPage(frame
 void TchPageLFMSync::ApplySync() {
     TZyGen4Channel* ch = Channel();
     const TZyGen4Channel* other = ch->GetOtherCh();
-    const double delta = TZyGen4::Conv_Value(StrToFloat(edtLFM_freqDelta->text()), 1000000, 1000);
+    const double delta = TZyGen4::Conv_Value(EditNumber(edtLFM_freqDelta), 1000000, 1000);
     TZyGen4LFM* lfm = ch->LFM();
     const TZyGen4LFM* source = other->LFM();
     // The carrier before the top, as on the ordinary page.

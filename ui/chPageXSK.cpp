@@ -172,7 +172,7 @@ void TchPageXSK::ApplyKeyingFreqs() {
     // One edit after the other: a text that is no number ends the transfer
     // with the values before it set.
     const auto kHz = [this](int k) {
-        return TZyGen4::Conv_Value(StrToFloat(edt_xSK_p[k]->text()), 1000000, 1000);
+        return TZyGen4::Conv_Value(EditNumber(edt_xSK_p[k]), 1000000, 1000);
     };
     engine->SetF1(kHz(0));
     engine->SetF2(kHz(1));
@@ -182,7 +182,7 @@ void TchPageXSK::ApplyKeyingFreqs() {
 
 void TchPageXSK::ApplyKeyingPhases() {
     TZyGen4DDSMod* engine = Channel()->DDSMod();
-    const auto degrees = [this](int k) { return StrToFloat(edt_xSK_p[k]->text()); };
+    const auto degrees = [this](int k) { return EditNumber(edt_xSK_p[k]); };
     engine->SetPh1(degrees(0));
     engine->SetPh2(degrees(1));
     engine->SetPh3(degrees(2));
@@ -194,7 +194,7 @@ void TchPageXSK::ApplyKeyingTimes() {
     // µs to ns; a typed time has at most three decimals, so the result is a
     // whole number of nanoseconds.
     const auto ns = [this](int k) {
-        return SnapToWhole(TZyGen4::Conv_Value(StrToFloat(edt_xSK_T[k]->text()), 1000, 1));
+        return SnapToWhole(TZyGen4::Conv_Value(EditNumber(edt_xSK_T[k]), 1000, 1));
     };
     engine->SetT1(ns(0));
     engine->SetT2(ns(1));

@@ -111,6 +111,7 @@ void TframeCh::BuildLayout() {
     edtFreq = NewNamed<TMaskEdit>("edtFreq", GrpBox_Sinus);
     edtFreq->SetMask(QString::fromLatin1(kMaskCh_FreqInMHz));
     edtFreq->setText(QStringLiteral("1"));
+    edtFreq->setAccessibleName(QStringLiteral("Несущая частота"));
     AttachValidation(edtFreq);
     grid->addWidget(NewLabel(QStringLiteral("Несущая частота"), GrpBox_Sinus), 0, 0);
     grid->addWidget(edtFreq, 0, 1);
@@ -121,6 +122,7 @@ void TframeCh::BuildLayout() {
     edtAmpl->setInsertPolicy(QComboBox::NoInsert);
     auto* amplEdit = NewNamed<TMaskEdit>("edtAmpl_edit", edtAmpl);
     edtAmpl->setLineEdit(amplEdit);
+    amplEdit->setAccessibleName(QStringLiteral("Уровень сигнала"));
     edtAmpl->addItems({QStringLiteral("0"), QStringLiteral("-3"), QStringLiteral("-6"),
                        QStringLiteral("-10"), QStringLiteral("-20")});
     edtAmpl->setCurrentIndex(0);
@@ -133,6 +135,7 @@ void TframeCh::BuildLayout() {
     edtPhase = NewNamed<TMaskEdit>("edtPhase", GrpBox_Sinus);
     edtPhase->SetMask(QString::fromLatin1(kMask_PhaseInGrade));
     edtPhase->setText(QStringLiteral("0"));
+    edtPhase->setAccessibleName(QStringLiteral("Начальная фаза"));
     AttachValidation(edtPhase);
     grid->addWidget(NewLabel(QStringLiteral("Начальная фаза"), GrpBox_Sinus), 2, 0);
     grid->addWidget(edtPhase, 2, 1);
@@ -239,9 +242,9 @@ void TframeCh::ApplyToChannel() {
 
 void TframeCh::ApplyCarrierAndPage(TZyGen4ModesCommon mode) {
     if (mode != ZGMdC_LFM)
-        Channel->Set_sinFrequency(TZyGen4::Conv_Value(StrToFloat(edtFreq->text()), 1000000, 1000));
-    Channel->Set_sinAmplitude(TZyGen4::Conv_AdBToAmpl(StrToFloat(edtAmpl->currentText())));
-    Channel->SetPhase(StrToFloat(edtPhase->text()));
+        Channel->Set_sinFrequency(TZyGen4::Conv_Value(EditNumber(edtFreq), 1000000, 1000));
+    Channel->Set_sinAmplitude(TZyGen4::Conv_AdBToAmpl(EditNumber(edtAmpl->lineEdit())));
+    Channel->SetPhase(EditNumber(edtPhase));
     ApplyModePage(mode);
     ShowCarrier();
 }

@@ -1,6 +1,7 @@
 #include "ui/frmOptions.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -48,6 +49,16 @@ QLabel* AddRowLabel(QGridLayout* grid, int row, const QString& text, QWidget* pa
     return label;
 }
 }  // namespace
+
+void SaveOptionsFile(TZyAppOptionsRepository& rep) {
+    try {
+        rep.SaveOptions();
+    } catch (const EIniFileException&) {
+        throw Exception(QStringLiteral("Не удалось сохранить параметры программы в файл\n%1")
+                            .arg(QDir::toNativeSeparators(QString::fromStdString(rep.FileName())))
+                            .toStdString());
+    }
+}
 
 TfrmOptions::TfrmOptions(TDataModule* dm, QWidget* parent) : QDialog(parent), dm_(dm) {
     setObjectName(QStringLiteral("frmOptions"));
@@ -125,6 +136,7 @@ void TfrmOptions::BuildPages() {
     AddRowLabel(clock, 0, QStringLiteral("Опорная частота"), grpBox_RefFreq);
     edt_RefFreq = NewNamed<TMaskEdit>("edt_RefFreq", grpBox_RefFreq);
     edt_RefFreq->SetMask(QString::fromLatin1(kMask_FreqInMHz));
+    edt_RefFreq->setAccessibleName(QStringLiteral("Опорная частота"));
     clock->addWidget(edt_RefFreq, 0, 1);
     clock->addWidget(new QLabel(QStringLiteral("МГц"), grpBox_RefFreq), 0, 2);
     AddRowLabel(clock, 1, QStringLiteral("Множитель"), grpBox_RefFreq);
@@ -339,11 +351,22 @@ int TfrmOptions::FreqScaleFor(double f) {
     return static_cast<int>(std::clamp<double>(k, TZyGen4::kMinFreqScale, TZyGen4::kMaxFreqScale));
 }
 
+bool TfrmOptions::TypedRefFreq(double& f) const {
+    const QString text = FixDecimalSeparator(edt_RefFreq->text(), DecimalSeparator());
+    return TryStrToFloat(text, f) && dm_->RefFreqOption->WithinLimits(f);
+}
+
 void TfrmOptions::edt_RefFreqPropertiesEditValueChanged() {
     const QString fixed = FixDecimalSeparator(edt_RefFreq->text(), DecimalSeparator());
     if (fixed != edt_RefFreq->text()) edt_RefFreq->setText(fixed);
-    const double f = StrToFloat(fixed);
-    if (f == 0.0) throw Exception("Floating point division by zero");
+    double f = 0.0;
+    if (!TypedRefFreq(f)) {
+        // No multiplier follows from it: the multiplier stays, and the
+        // resulting frequency shows that there is none.
+        ShowResultFreq();
+        TMessageBox::Show(this, RefFreqProblem(), windowTitle(), miError, mbOK);
+        return;
+    }
     edtFreqScale->setValue(FreqScaleFor(f));
     ShowResultFreq();
 }
@@ -353,25 +376,47 @@ void TfrmOptions::edtFreqScalePropertiesChange() {
 }
 
 void TfrmOptions::ShowResultFreq() {
-    lblGenFreq->setText(FloatToStr(StrToFloat(edt_RefFreq->text()) * edtFreqScale->value()));
+    double f = 0.0;
+    lblGenFreq->setText(TypedRefFreq(f) ? FloatToStr(f * edtFreqScale->value())
+                                        : QStringLiteral("—"));
 }
 
 void TfrmOptions::btnOKClick() {}
 
-bool TfrmOptions::RefFreqAcceptable() const {
+QString TfrmOptions::RefFreqProblem() const {
+    double f = 0.0;
     const QString text = FixDecimalSeparator(edt_RefFreq->text(), DecimalSeparator());
-    bool ok = false;
-    const double f = QLocale().toDouble(text, &ok);
-    return ok && dm_->RefFreqOption->WithinLimits(f);
+    if (!TryStrToFloat(text, f))
+        return NotANumberText(edt_RefFreq->text(), edt_RefFreq->accessibleName());
+    if (!dm_->RefFreqOption->WithinLimits(f))
+        return QStringLiteral(
+            "Опорная частота должна быть больше 0 МГц.\nИсправьте значение в поле \"Опорная "
+            "частота\".");
+    return {};
+}
+
+QString TfrmOptions::ClockProblem() const {
+    const QString ref = RefFreqProblem();
+    if (!ref.isEmpty()) return ref;
+    // The external clock is checked only while it is the one in use.
+    double f = 0.0;
+    TypedRefFreq(f);
+    const double clock = f * edtFreqScale->value();
+    if (ChBox_gen_UseExtRefFreq->isChecked() && clock > TZyGen4::kMaxGenFreq)
+        return QStringLiteral(
+                   "Результирующая частота %1 МГц выше наибольшей тактовой частоты генератора "
+                   "%2 МГц.\nИсправьте значение в поле \"Опорная частота\" или \"Множитель\".")
+            .arg(FloatToStr(clock), FloatToStr(TZyGen4::kMaxGenFreq));
+    return {};
 }
 
 void TfrmOptions::accept() {
-    if (!RefFreqAcceptable()) {
-        TMessageBox::Show(this,
-                          QStringLiteral("Опорная частота должна быть больше 0 МГц.\nИсправьте "
-                                         "значение в поле \"Опорная частота\"."),
-                          windowTitle(), miError, mbOK);
-        if (edt_RefFreq->isEnabled()) edt_RefFreq->setFocus(Qt::OtherFocusReason);
+    const QString problem = ClockProblem();
+    if (!problem.isEmpty()) {
+        TMessageBox::Show(this, problem, windowTitle(), miError, mbOK);
+        double f = 0.0;
+        QWidget* field = TypedRefFreq(f) ? static_cast<QWidget*>(edtFreqScale) : edt_RefFreq;
+        if (field->isEnabled()) field->setFocus(Qt::OtherFocusReason);
         return;
     }
     QDialog::accept();
@@ -407,13 +452,9 @@ void TfrmOptions::LoadFromOptions(bool reload) {
         const QSignalBlocker blocker(edtFreqScale);
         edtFreqScale->setValue(dm_->FreqScaleOption->Value());
     }
-    if (edt_RefFreq->text().isEmpty()) {
-        // A stored value that is no finite number (the file was edited by
-        // hand): the dialog still opens, with nothing to multiply.
-        lblGenFreq->clear();
-    } else {
-        ShowResultFreq();
-    }
+    // A stored value that is no finite number (the file was edited by hand):
+    // the dialog still opens, with nothing to multiply.
+    ShowResultFreq();
 }
 
 void TfrmOptions::StoreToOptions(bool save) {
@@ -434,7 +475,9 @@ void TfrmOptions::StoreToOptions(bool save) {
     dm_->UseExtFreqOption->SetValue(ChBox_gen_UseExtRefFreq->isChecked());
     // A text that is no number stops here: RefFreq and FreqScale keep their
     // values and nothing reaches the generator or the file.
-    dm_->RefFreqOption->SetValue(StrToFloat(edt_RefFreq->text()));
+    dm_->RefFreqOption->SetValue(
+        StrToFloat(FixDecimalSeparator(edt_RefFreq->text(), DecimalSeparator()),
+                   edt_RefFreq->accessibleName()));
     dm_->FreqScaleOption->SetValue(edtFreqScale->value());
 
     TZyGen4* gen = dm_->ZyGen();
@@ -442,7 +485,7 @@ void TfrmOptions::StoreToOptions(bool save) {
     dm_->ApplyGenOptions();
     gen->SetAutoUpdate(true);
 
-    if (save) dm_->ZyAppOptionsRep()->SaveOptions();
+    if (save) SaveOptionsFile(*dm_->ZyAppOptionsRep());
 }
 
 void TfrmOptions::ShowHelp() {

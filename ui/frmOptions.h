@@ -16,6 +16,11 @@ class QWidget;
 class TColorComboBox;
 class TDataModule;
 class TMaskEdit;
+class TZyAppOptionsRepository;
+
+// Writes every option registered with `rep` to its file. A file that cannot
+// be written raises Exception with the operator's message, which names it.
+void SaveOptionsFile(TZyAppOptionsRepository& rep);
 
 // The options dialog. It edits copies of the application options in its
 // controls: whether to connect at start, the external reference clock with
@@ -35,8 +40,9 @@ class TfrmOptions : public QDialog {
     void LoadFromOptions(bool reload);
     // Stores the controls into the options, applies the clock options to the
     // generator and, with `save`, writes every registered option to the file.
-    // A reference frequency that is no number raises EConvertError after the
-    // options before it were stored; nothing is applied or saved then.
+    // A reference frequency that is no number raises EConvertError (a
+    // message naming the field) after the options before it were stored;
+    // nothing is applied or saved then.
     void StoreToOptions(bool save);
 
     // The multiplier chosen for a reference frequency `f` in MHz: 400 / f
@@ -90,7 +96,9 @@ class TfrmOptions : public QDialog {
     static constexpr int HelpContext = 2010;
 
     // Closes with OK only while the reference frequency is a number the
-    // clock can run on (the option's limits); otherwise says so and stays.
+    // clock can run on (the option's limits) and, with the external
+    // reference, the resulting clock is at most 410 MHz; otherwise says so,
+    // naming the fields, and stays.
     void accept() override;
 
   protected:
@@ -105,7 +113,12 @@ class TfrmOptions : public QDialog {
     void LayOut();
     void ConnectHandlers();
 
-    bool RefFreqAcceptable() const;
+    // The reference frequency typed, when it is a number the option takes.
+    bool TypedRefFreq(double& f) const;
+    // What is wrong with the reference typed, for the operator; empty if nothing.
+    QString RefFreqProblem() const;
+    // The same, or a resulting clock above what the instrument runs at.
+    QString ClockProblem() const;
     void ShowResultFreq();
     // The page "Удалённое управление" and its options (frmOptionsRemote.cpp).
     void BuildRemotePage();

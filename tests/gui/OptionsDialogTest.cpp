@@ -127,26 +127,121 @@ TEST_F(OptionsDialogTest, StoredFrequencyThatIsNoFiniteNumberStillOpens) {
     frmOptions->LoadFromOptions(false);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(frmOptions->edt_RefFreq->text(), QString());
-    EXPECT_EQ(frmOptions->lblGenFreq->text(), QString());
+    EXPECT_EQ(frmOptions->lblGenFreq->text(), QStringLiteral("—"));
 }
 
+// A committed reference that gives no clock is said in Russian, naming the
+// field; the multiplier stays, and the resulting frequency shows "—" until
+// there is one again.
 TEST_F(OptionsDialogTest, BadReferenceFrequencyIsReportedAndChangesNothing) {
     frmOptions->ChBox_gen_UseExtRefFreq->setChecked(true);
     CommitRefFreq(QStringLiteral("25"));
-    for (const char* bad : {"", ",", "0"}) {
-        SCOPED_TRACE(bad);
+    const struct {
+        const char* typed;
+        const char* said;
+    } rows[] = {
+        {"", "В поле \"Опорная частота\" должно быть число."},
+        // The separator typed becomes the locale's before the check.
+        {",", "В поле \"Опорная частота\" должно быть число, а не \".\"."},
+        {"0",
+         "Опорная частота должна быть больше 0 МГц.\n"
+         "Исправьте значение в поле \"Опорная частота\"."},
+        {"0,000000",
+         "Опорная частота должна быть больше 0 МГц.\n"
+         "Исправьте значение в поле \"Опорная частота\"."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
         messages.clear();
-        CommitRefFreq(QString::fromLatin1(bad));
-        EXPECT_EQ(messages.size(), 1u);
+        CommitRefFreq(QString::fromLatin1(row.typed));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text.toStdString(), row.said);
+        EXPECT_EQ(messages[0].icon, miError);
         EXPECT_EQ(frmOptions->edtFreqScale->value(), 16);
+        EXPECT_EQ(frmOptions->lblGenFreq->text(), QStringLiteral("—"));
+        // The multiplier changed meanwhile: nothing to say, nothing to show.
+        messages.clear();
+        frmOptions->edtFreqScale->setValue(17);
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(frmOptions->lblGenFreq->text(), QStringLiteral("—"));
+        frmOptions->edtFreqScale->setValue(16);
+        CommitRefFreq(QStringLiteral("25"));
         EXPECT_EQ(frmOptions->lblGenFreq->text(), QStringLiteral("400"));
     }
-    // The multiplier changed while the edit is empty: reported, label kept.
-    CommitRefFreq(QString());
+}
+
+// The external clock is the reference times the multiplier: OK refuses one
+// above 410 MHz, the most the instrument runs at, naming both fields.
+TEST_F(OptionsDialogTest, OkRefusedAboveTheHighestClock) {
+    const struct {
+        const char* ref;
+        int scale;
+        const char* clock;  // null: accepted
+    } rows[] = {
+        {"999,999999", 4, "3999,999996"},
+        {"150", 4, "600"},
+        {"41", 11, "451"},
+        {"102,5", 4, nullptr},
+        {"41", 10, nullptr},
+        {"0,5", 255, nullptr},
+    };
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.ref);
+        messages.clear();
+        WhenModal([&](QWidget*) {
+            frmOptions->ChBox_gen_UseExtRefFreq->setChecked(true);
+            CommitRefFreq(QString::fromLatin1(row.ref));
+            frmOptions->edtFreqScale->setValue(row.scale);
+            QTest::mouseClick(frmOptions->btnOK, Qt::LeftButton);
+            if (frmOptions->isVisible()) QTest::mouseClick(frmOptions->btnCancel, Qt::LeftButton);
+        });
+        frm->act_OptionsSet->trigger();
+        if (!row.clock) {
+            EXPECT_TRUE(messages.empty());
+            EXPECT_EQ(dm->ZyGen()->FreqScale(), row.scale);
+            continue;
+        }
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text,
+                  QStringLiteral("Результирующая частота %1 МГц выше наибольшей тактовой частоты "
+                                 "генератора 410 МГц.\nИсправьте значение в поле \"Опорная "
+                                 "частота\" или \"Множитель\".")
+                      .arg(QString::fromLatin1(row.clock)));
+        EXPECT_FALSE(dm->ZyGen()->UseExtRefFreq());
+        EXPECT_FALSE(dm->UseExtFreqOption->Value());
+    }
+    // Without the external reference the fields are not in use: OK goes through.
     messages.clear();
-    frmOptions->edtFreqScale->setValue(17);
-    EXPECT_EQ(messages.size(), 1u);
-    EXPECT_EQ(frmOptions->lblGenFreq->text(), QStringLiteral("400"));
+    WhenModal([&](QWidget*) {
+        frmOptions->ChBox_gen_UseExtRefFreq->setChecked(true);
+        CommitRefFreq(QStringLiteral("150"));
+        frmOptions->ChBox_gen_UseExtRefFreq->setChecked(false);
+        QTest::mouseClick(frmOptions->btnOK, Qt::LeftButton);
+    });
+    frm->act_OptionsSet->trigger();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_DOUBLE_EQ(dm->ZyGen()->GenFreq(), 400.0);
+}
+
+// An options file that cannot be written is said in Russian with its name,
+// after OK and when the program ends.
+TEST_F(OptionsDialogTest, OptionsFileThatCannotBeWrittenIsNamed) {
+    QFile blocker(dir.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString path = dir.filePath(QStringLiteral("blocker/ZyPanel.ini"));
+    dm->ZyAppOptionsRep()->SetFileName(path.toStdString());
+    const QString said = QStringLiteral("Не удалось сохранить параметры программы в файл\n") + path;
+    WhenModal([this](QWidget*) { QTest::mouseClick(frmOptions->btnOK, Qt::LeftButton); });
+    frm->act_OptionsSet->trigger();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, said);
+    messages.clear();
+    frmOptions.reset();
+    Stop();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, said);
 }
 
 TEST_F(OptionsDialogTest, ClockGroupFollowsTheExternalReferenceBox) {
@@ -295,9 +390,8 @@ TEST_F(OptionsDialogTest, OkRefusedWhileTheReferenceIsNotAboveZero) {
             frmOptions->edt_RefFreq->setText(QString::fromLatin1(bad));
             QTest::mouseClick(frmOptions->btnOK, Qt::LeftButton);
             ASSERT_EQ(messages.size(), 1u);
-            EXPECT_EQ(messages[0].text,
-                      "Опорная частота должна быть больше 0 МГц.\n"
-                      "Исправьте значение в поле \"Опорная частота\".");
+            EXPECT_TRUE(messages[0].text.contains(QStringLiteral("\"Опорная частота\"")))
+                << messages[0].text.toStdString();
             EXPECT_EQ(messages[0].icon, miError);
             EXPECT_TRUE(frmOptions->isVisible());
         }
@@ -335,7 +429,7 @@ TEST_F(OptionsDialogTest, EmptyReferenceFrequencyAtStoreStopsAfterTheFirstValues
     SafeCall([this] { frmOptions->StoreToOptions(true); });
 
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, QStringLiteral("'' is not a valid floating point value"));
+    EXPECT_EQ(messages[0].text, QStringLiteral("В поле \"Опорная частота\" должно быть число."));
     // Stored before the failing step.
     EXPECT_TRUE(dm->AutoConnectOption->Value());
     EXPECT_TRUE(dm->UseExtFreqOption->Value());
