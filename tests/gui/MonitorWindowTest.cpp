@@ -8,10 +8,16 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QValueAxis>
+#include <QXYSeries>
 #include <algorithm>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "cli/CliMain.h"
+#include "gen4/ZyGen4.h"
+#include "gen4/ZyGen4ChannelA.h"
+#include "gen4/ZyGen4ChannelB.h"
 #include "monitor/LinkTap.h"
 #include "monitorui/frmMonitor.h"
 #include "platform/Exceptions.h"
@@ -24,8 +30,8 @@ namespace {
 // the monitor window as start-up builds it.
 class MonitorWindowTest : public GuiFixture {
   protected:
-    void StartSim() {
-        WriteOptions("[Common]\nAutoConnect=0\n");
+    void StartSim(const std::string& options = "[Common]\nAutoConnect=0\n") {
+        WriteOptions(options);
         dm = std::make_unique<TDMmain>(tap, ticks, timers, OptionsPath().toStdString());
         frm = std::make_unique<TfrmMain>(dm.get(), true);
         mon = std::make_unique<TfrmMonitor>(tap);
@@ -143,15 +149,153 @@ TEST_F(MonitorWindowTest, ASavedTraceReplaysInZygen4AndOpensWithoutTouchingTheIn
     mon->ShowLink();
     EXPECT_EQ(sim.WriteCount(), afterOpen);
     EXPECT_EQ(mon->chartA->chart()->title(), QStringLiteral("A: несущая"));
+}
 
-    const QString bad = dir.filePath(QStringLiteral("bad.trace"));
+TEST_F(MonitorWindowTest, ATraceThatCannotBeReadIsNamedAtOnceAndChangesNothing) {
+    StartSim();
+    mon->Poll();
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);  // no writer ever comes
+    const QString binary = dir.filePath(QStringLiteral("binary.trace"));
     {
-        QFile f(bad);
+        QFile f(binary);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("C F0 00 00 00 00 00\nnot a transfer\n");
+        f.write("C F0 00 00 00 00 00\n");
+        f.write(QByteArray(5 << 20, '\xFE'));  // a line of 5 MB
     }
-    EXPECT_THROW(mon->OpenTrace(bad), EConvertError);
-    EXPECT_THROW(mon->OpenTrace(dir.filePath(QStringLiteral("none.trace"))), EInOutError);
+    const struct {
+        QString file;
+        bool damaged;  // EConvertError; otherwise EInOutError
+        QString message;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("none.trace")), false,
+         QStringLiteral("Файл трассы %1 не найден")},
+        {fifo, false,
+         QStringLiteral("Не удалось открыть файл трассы %1: нет доступа, или это не обычный файл")},
+        {QStringLiteral("/dev/zero"), false,
+         QStringLiteral("Не удалось открыть файл трассы %1: нет доступа, или это не обычный файл")},
+        {binary, true,
+         QStringLiteral("Файл трассы %1, строка 2 не является записью обмена: «") +
+             QStringLiteral("\\xFE").repeated(80) + QStringLiteral("...»")},
+    };
+    const int rows = mon->grdLog->model()->rowCount();
+    for (const auto& c : cases) {
+        try {
+            mon->OpenTrace(c.file);
+            ADD_FAILURE() << c.file.toStdString();
+        } catch (const EConvertError& e) {
+            EXPECT_TRUE(c.damaged);
+            EXPECT_EQ(QString::fromStdString(e.what()), c.message.arg(c.file));
+        } catch (const EInOutError& e) {
+            EXPECT_FALSE(c.damaged);
+            EXPECT_EQ(QString::fromStdString(e.what()), c.message.arg(c.file));
+        }
+        EXPECT_EQ(mon->lblSource->text().left(16), QStringLiteral("Обмен с прибором"));
+        EXPECT_EQ(mon->grdLog->model()->rowCount(), rows);
+    }
+}
+
+// The log holds as many transfers as the tap's ring. An opened trace longer
+// than that shows its last ones and is saved whole; the link's log says how
+// many it no longer holds, and so does its save.
+TEST_F(MonitorWindowTest, ATraceLongerThanTheLogIsSaidSoAndAnOpenedOneIsSavedWhole) {
+    TLinkTap small(sim, ticks, 5);
+    TfrmMonitor window(small);
+    std::string text;
+    for (int i = 0; i < 12; ++i) text += i % 2 ? "C F9 00 00 00 00 00\n" : "C FA 00 00 00 00 00\n";
+    const QString file = dir.filePath(QStringLiteral("long.trace"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.c_str());
+    }
+    window.OpenTrace(file);
+    EXPECT_EQ(window.grdLog->model()->rowCount(), 5);
+    EXPECT_EQ(window.lblSource->text(),
+              QStringLiteral("Трасса: ") + file +
+                  QStringLiteral("; записей: 12; в журнале последние 5; не показано, но учтено в "
+                                 "состоянии и сохраняется: 7"));
+    const QString saved = dir.filePath(QStringLiteral("saved.trace"));
+    EXPECT_EQ(window.SaveTrace(saved), 0u);
+    QFile back(saved);
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    EXPECT_EQ(back.readAll().toStdString(), text);
+    back.close();
+
+    window.ShowLink();
+    FT_HANDLE handle = 0;
+    ASSERT_EQ(small.FT_Open(0, handle), FT_OK);
+    const auto send = [&](int count) {
+        const uint8_t frame[6] = {0xF9, 0, 0, 0, 0, 0};
+        for (int i = 0; i < count; ++i) {
+            uint32_t written = 0;
+            small.FT_Write(handle, frame, sizeof frame, written);
+        }
+    };
+    send(4);
+    window.Poll();
+    send(8);  // three of them leave the tap's ring before the next poll
+    window.Poll();
+    EXPECT_EQ(window.grdLog->model()->rowCount(), 5);
+    EXPECT_EQ(window.lblSource->text(),
+              QStringLiteral("Обмен с прибором; записей: 12; в журнале последние 5; не показано и "
+                             "не сохраняется: 7"));
+    EXPECT_EQ(window.SaveTrace(saved), 7u);
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    EXPECT_EQ(back.readAll().count('\n'), 5);
+    back.close();
+
+    window.btnClear->click();  // what the operator clears is not missing
+    send(2);
+    window.Poll();
+    EXPECT_EQ(window.lblSource->text(), QStringLiteral("Обмен с прибором; записей: 2"));
+    EXPECT_EQ(window.SaveTrace(saved), 0u);
+    small.FT_Close(handle);
+}
+
+// With 10 MHz x 20 in the options the window's virtual instrument runs at
+// 200 MHz, the monitor reads the codes at that clock, and the saved trace
+// replays in zygen4 to the instrument's state.
+TEST_F(MonitorWindowTest, TheExternalReferenceOfTheOptionsReachesTheInstrumentMonitorAndTrace) {
+    StartSim("[Common]\nAutoConnect=0\n[Gen]\nRefFreq=10\nFreqScale=20\nUseExtFreq=1\n");
+    TZyGen4* gen = Gen();
+    gen->SetAutoUpdate(false);
+    gen->ChA()->Set_sinFrequency(33333.333);
+    gen->ChB()->Set_sinFrequency(99999.9999);
+    gen->SetAutoUpdate(true);
+    gen->UpdateMode();
+    EXPECT_DOUBLE_EQ(sim.ClockMHz(), 200.0);
+    // Read at 25 MHz it would be "A: частота 83 333 332,6 Гц", and B above
+    // half the clock.
+    const auto carrierShown = [this] {
+        const auto meanings = ShownMeanings();
+        return std::any_of(meanings.begin(), meanings.end(), [](const QString& m) {
+            return m.startsWith(QStringLiteral("A: частота 33 333 33"));
+        });
+    };
+    const auto plottedB = [this] {
+        const auto series = mon->chartB->chart()->series();
+        const auto* line = series.isEmpty() ? nullptr : qobject_cast<QXYSeries*>(series[0]);
+        return line && line->count() > 0 ? line->at(0).y() : 0.0;
+    };
+    mon->Poll();
+    EXPECT_TRUE(carrierShown());
+    EXPECT_NEAR(plottedB(), 99.9999999, 1e-6);  // MHz
+
+    const QString file = dir.filePath(QStringLiteral("ref.trace"));
+    EXPECT_EQ(mon->SaveTrace(file), 0u);
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readLine(), QByteArray("REF 10 MHz\n"));
+    std::ostringstream out, err;
+    ASSERT_EQ(RunZygen4({"replay", file.toStdString()}, out, err), 0) << err.str();
+    std::string expected;
+    for (const auto& line : sim.StateLines()) expected += line + "\n";
+    EXPECT_EQ(out.str(), expected);
+
+    mon->OpenTrace(file);  // read with the trace's reference
+    EXPECT_TRUE(carrierShown());
+    EXPECT_NEAR(plottedB(), 99.9999999, 1e-6);
 }
 
 }  // namespace
