@@ -174,16 +174,37 @@ void TDMmain::ZyGenGenResponseWait(TZyGen4*) {}
 
 void TDMmain::OldZyGenOverModulation(TZyGen4Channel* ch, double val) {
     if (!ChAFrame || !ChBFrame) return;
+    // Captioned by the mode whose depth or deviation leaves no room for the
+    // level, and naming the channel: both channels may ask in one update.
+    const QChar letter = ch == zyGen_->ChA() ? QLatin1Char('A') : QLatin1Char('B');
     QString caption;
     QString text;
-    if (ch->Mode() == ZGMdC_tuning) {
-        caption = QStringLiteral("Ручная подстройка");
-        text =
-            QStringLiteral("Возможно переполнение регистра амплитуды.\nИсправить уровень сигнала?");
-    } else {
-        caption = QStringLiteral("Внешняя модуляция");
-        text = QStringLiteral("Обнаружено наличие перемодуляции.\nИсправить уровень сигнала?");
+    switch (ch->Mode()) {
+        case ZGMdC_tuning:
+            caption = QStringLiteral("Ручная подстройка");
+            break;
+        case ZGMdC_IntModulation:
+        case ZGMdC_DDSMod:
+            caption = QStringLiteral("Внутренняя модуляция");
+            break;
+        case ZGMdC_ExtModulation:
+        case ZGMdC_ExtModulationA12:
+        case ZGMdC_ExtModulationAB1:
+            caption = QStringLiteral("Внешняя модуляция");
+            break;
+        default:
+            caption = QStringLiteral("Перемодуляция");
+            break;
     }
+    if (ch->Mode() == ZGMdC_tuning)
+        text = QStringLiteral(
+                   "Канал %1: возможно переполнение регистра амплитуды.\nИсправить уровень "
+                   "сигнала?")
+                   .arg(letter);
+    else
+        text = QStringLiteral(
+                   "Канал %1: обнаружено наличие перемодуляции.\nИсправить уровень сигнала?")
+                   .arg(letter);
     if (TMessageBox::Show(MainWindow, text, caption, miNone, mbYesNo) != mrYes) return;
     TBusyCursor busy;
     ch->Set_sinAmplitude(val);

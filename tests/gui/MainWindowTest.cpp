@@ -277,9 +277,37 @@ TEST_F(MainWindowTest, AutoConnectWhoseFirstUpdateFailsKeepsTheWindow) {
     EXPECT_EQ(messages.size(), 1u);
 }
 
+// The question is captioned by the channel's mode and names the channel.
 TEST_F(MainWindowTest, OverModulationQuestion) {
     Start();
     Connect();
+    const std::string over = "обнаружено наличие перемодуляции.\nИсправить уровень сигнала?";
+    const struct {
+        bool channelA;
+        TZyGen4ModesCommon mode;
+        const char* caption;
+        std::string text;
+    } rows[] = {
+        {true, ZGMdC_ExtModulation, "Внешняя модуляция", "Канал A: " + over},
+        {false, ZGMdC_ExtModulation, "Внешняя модуляция", "Канал B: " + over},
+        {true, ZGMdC_IntModulation, "Внутренняя модуляция", "Канал A: " + over},
+        {false, ZGMdC_DDSMod, "Внутренняя модуляция", "Канал B: " + over},
+        {false, ZGMdC_tuning, "Ручная подстройка",
+         "Канал B: возможно переполнение регистра амплитуды.\nИсправить уровень сигнала?"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.caption);
+        TZyGen4Channel* ch = row.channelA ? static_cast<TZyGen4Channel*>(Gen()->ChA())
+                                          : static_cast<TZyGen4Channel*>(Gen()->ChB());
+        ch->SetMode(row.mode);
+        messages.clear();
+        Gen()->OnOverModulation(ch, 50.0);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].caption.toStdString(), row.caption);
+        EXPECT_EQ(messages[0].text.toStdString(), row.text);
+        ch->SetMode(ZGMdC_off);
+    }
+
     A()->actCh_SetMode->trigger();
     for (TMsgResult answer : {mrNo, mrYes}) {
         SCOPED_TRACE(answer);
@@ -287,9 +315,6 @@ TEST_F(MainWindowTest, OverModulationQuestion) {
         answers = {answer};
         Gen()->OnOverModulation(Gen()->ChA(), 50.0);
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].caption, "Внешняя модуляция");
-        EXPECT_EQ(messages[0].text,
-                  "Обнаружено наличие перемодуляции.\nИсправить уровень сигнала?");
         EXPECT_EQ(messages[0].buttons, mbYesNo);
         EXPECT_EQ(messages[0].icon, miNone);
         if (answer == mrNo) {
