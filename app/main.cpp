@@ -78,17 +78,32 @@ bool ListDevicesAsked(int argc, char** argv) {
     return false;
 }
 
-// True when the command line asks only for text (--help, --version) or is
-// malformed: the parser then prints and exits without any window system, so
-// both work where no display can be opened.
-bool AnswersWithoutWindows(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser parser;
-    SetUpParser(parser);
-    if (!parser.parse(arguments)) return true;
+// True when the command line asks only for text (--help, --version): the
+// parser then prints and exits without any window system, so both work where
+// no display can be opened.
+bool AnswersWithoutWindows(const QCommandLineParser& parser) {
     return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")) ||
            parser.isSet(QStringLiteral("version"));
+}
+
+// What is wrong with a parsed command line, or empty; checked before any
+// window system is opened, so a typo is answered also without a display.
+std::string CommandLineProblem(const QCommandLineParser& parser) {
+    const QString device = parser.value(kDeviceOption);
+    const QString ftdiSerialPrefix = QStringLiteral("ftdi:");
+    const bool bySerial =
+        device.startsWith(ftdiSerialPrefix) && device.size() > ftdiSerialPrefix.size();
+    if (device != QStringLiteral("ftdi") && device != QStringLiteral("sim") && !bySerial)
+        return "unknown device \"" + device.toLocal8Bit().toStdString() +
+               "\" (use ftdi, ftdi:SERIAL or sim)";
+    if (parser.positionalArguments().size() > 1) return "one settings file at most";
+    return {};
+}
+
+QStringList Arguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
 void SetApplicationNames() {
@@ -104,14 +119,24 @@ int main(int argc, char** argv) {
         std::fputs(FormatFtdiDeviceList(LibFtdiAccess().ListDevices()).c_str(), stdout);
         return 0;
     }
-    if (AnswersWithoutWindows(argc, argv)) {
-        QCoreApplication text(argc, argv);
-        SetApplicationNames();
+    {
         QCommandLineParser parser;
         SetUpParser(parser);
-        DescribeWithHelpFolder(parser);
-        parser.process(text);  // prints the help, the version or the error and exits
-        return 0;
+        if (!parser.parse(Arguments(argc, argv))) {
+            std::fprintf(stderr, "zypanel: %s\n", parser.errorText().toLocal8Bit().constData());
+            return 2;
+        }
+        if (AnswersWithoutWindows(parser)) {
+            QCoreApplication text(argc, argv);
+            SetApplicationNames();
+            DescribeWithHelpFolder(parser);
+            parser.process(text);  // prints the help or the version and exits
+            return 0;
+        }
+        if (const std::string problem = CommandLineProblem(parser); !problem.empty()) {
+            std::fprintf(stderr, "zypanel: %s\n", problem.c_str());
+            return 2;
+        }
     }
 
     IgnoreFileSizeSignal();
@@ -131,21 +156,12 @@ int main(int argc, char** argv) {
     SetUpParser(parser);
     DescribeWithHelpFolder(parser);
     parser.process(app);
+    // The command line was checked before the application was created.
     const QString device = parser.value(kDeviceOption);
     const QString ftdiSerialPrefix = QStringLiteral("ftdi:");
-    const bool bySerial =
-        device.startsWith(ftdiSerialPrefix) && device.size() > ftdiSerialPrefix.size();
-    if (device != QStringLiteral("ftdi") && device != QStringLiteral("sim") && !bySerial) {
-        std::fprintf(stderr, "zypanel: unknown device \"%s\" (use ftdi, ftdi:SERIAL or sim)\n",
-                     device.toLocal8Bit().constData());
-        return 2;
-    }
+    const bool bySerial = device.startsWith(ftdiSerialPrefix);
     const bool simulation = device == QStringLiteral("sim");
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        std::fprintf(stderr, "zypanel: one settings file at most\n");
-        return 2;
-    }
     const QString setupFile = files.isEmpty() ? QString() : files.front();
 
     int result = 1;
