@@ -262,8 +262,7 @@ bool TCliRunner::RunStep(const TCliStep& step) {
 
 bool TCliRunner::RunSet(const TCliStep& step) {
     const TPropertyDef& def = *step.prop;
-    const TPropertyValue before = def.get(*gen_);
-    def.set(*gen_, step.value);
+    const TSetResult result = def.set(*gen_, step.value);
     if (def.path == "Active") {
         if (step.value.b && !gen_->GetActive()) {
             const std::string cause = OpenFailureText(gen_->OpenFailure(), options_.serial);
@@ -273,16 +272,15 @@ bool TCliRunner::RunSet(const TCliStep& step) {
         }
         return true;
     }
-    if (valueRejected_) return false;
+    if (result == srRefused || valueRejected_) return false;
     // Setters drop some values silently (an amplitude of 0, a sweep top below
-    // the carrier, a reference clock while the internal one is used): a script
-    // must not take that for success.
-    const TPropertyValue now = def.get(*gen_);
-    if (!now.Equals(def.kind, step.value)) {
-        // A setter may also store a substitute (FreqScale below 4 becomes 0).
+    // the carrier, a reference clock while the internal one is used) or store
+    // a substitute (FreqScale below 4 becomes 0): a script must not take that
+    // for success.
+    if (result == srDropped || result == srAdjusted) {
         err_ << "zygen4: " << step.text << " was not taken; " << def.path
-             << (now.Equals(def.kind, before) ? " stays " : " is now ")
-             << FormatPropertyValue(def.kind, def.enumInfo, now) << "\n";
+             << (result == srDropped ? " stays " : " is now ")
+             << FormatPropertyValue(def.kind, def.enumInfo, def.get(*gen_)) << "\n";
         return false;
     }
     return true;

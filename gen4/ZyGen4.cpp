@@ -47,8 +47,8 @@ TZyGen4::~TZyGen4() {
 
 // --- Active ------------------------------------------------------------------
 
-void TZyGen4::SetActive(bool v) {
-    if (v == active_) return;
+TSetResult TZyGen4::SetActive(bool v) {
+    if (v == active_) return srUnchanged;
     if (!v) {
         // Stop the tuners' polling before the link goes.
         active_ = false;
@@ -68,14 +68,15 @@ void TZyGen4::SetActive(bool v) {
         if (OpenFTPort()) TryUpdateMode();
     }
     if (OnChangeActiveState) OnChangeActiveState(this);
+    return active_ == v ? srTaken : srDropped;
 }
 
 // --- Update cycle ---------------------------------------------------------------
 
-void TZyGen4::SetAutoUpdate(bool v) {
-    if (v == autoUpdate_) return;
-    autoUpdate_ = v;
-    if (v) TryUpdateMode();
+TSetResult TZyGen4::SetAutoUpdate(bool v) {
+    return SetEngineValue(autoUpdate_, v, kAnyValue, [this, v] {
+        if (v) TryUpdateMode();
+    });
 }
 
 void TZyGen4::TryUpdateMode() {
@@ -191,29 +192,31 @@ void TZyGen4::CalcGenFreq() {
     genFreq_ = freqScale_ * refFreq_;
 }
 
-void TZyGen4::SetUseExtRefFreq(bool v) {
-    if (v == useExtRefFreq_) return;
-    useExtRefFreq_ = v;
-    if (!v) {
-        refFreq_ = kIntRefFreq;
-        freqScale_ = kIntFreqScale;
-        CalcGenFreq();
-    }
-    TryUpdateMode();
+TSetResult TZyGen4::SetUseExtRefFreq(bool v) {
+    return SetEngineValue(useExtRefFreq_, v, kAnyValue, [this, v] {
+        if (!v) {
+            refFreq_ = kIntRefFreq;
+            freqScale_ = kIntFreqScale;
+            CalcGenFreq();
+        }
+        TryUpdateMode();
+    });
 }
 
-void TZyGen4::SetRefFreq(double v) {
-    if (!useExtRefFreq_ || v == refFreq_) return;
-    refFreq_ = v;
-    CalcGenFreq();
+TSetResult TZyGen4::SetRefFreq(double v) {
+    // The internal reference is fixed.
+    return SetEngineValue(
+        refFreq_, v, [this](double) { return useExtRefFreq_; }, [this] { CalcGenFreq(); });
 }
 
-void TZyGen4::SetFreqScale(int v) {
+TSetResult TZyGen4::SetFreqScale(int v) {
     // The instrument takes one byte: a larger multiplier would run its clock
     // at another rate than the one the codes are computed for.
-    if (!useExtRefFreq_ || v == freqScale_ || v > kMaxFreqScale) return;
+    if (v == freqScale_) return srUnchanged;
+    if (!useExtRefFreq_ || v > kMaxFreqScale) return srDropped;
     freqScale_ = v >= kMinFreqScale ? v : 0;
     CalcGenFreq();
+    return freqScale_ == v ? srTaken : srAdjusted;
 }
 
 void TZyGen4::WriteExtFreqScale() {

@@ -7,6 +7,7 @@
 
 #include "gen4/ZyGen4Cmd.h"
 #include "gen4/ZyGen4Types.h"
+#include "gen4/engines/EngineSetter.h"
 #include "platform/Component.h"
 #include "platform/FtStatus.h"
 #include "platform/TickSource.h"
@@ -56,7 +57,8 @@ class TZyGen4 : public TComponent {
 
     // --- Published properties -------------------------------------------
     bool GetActive() const { return active_; }
-    void SetActive(bool v);
+    // srDropped when the link could not be opened.
+    TSetResult SetActive(bool v);
     FT_STATUS Status() const { return status_; }
     // Why the last connect failed, as far as the driver can tell.
     TOpenFailure OpenFailure() const { return driver_.OpenFailure(); }
@@ -64,16 +66,16 @@ class TZyGen4 : public TComponent {
     TZyGen4ChannelB* ChB() const { return chB_.get(); }
     TZyGen4Options* Options() const { return options_.get(); }
     bool AutoUpdate() const { return autoUpdate_; }
-    void SetAutoUpdate(bool v);
+    TSetResult SetAutoUpdate(bool v);
     // Sets AutoUpdate without the cycle switching it on runs: for a caller
     // that held it off and knows nothing changed meanwhile.
     void SetAutoUpdateWithoutCycle(bool v) { autoUpdate_ = v; }
     bool UseExtRefFreq() const { return useExtRefFreq_; }
-    void SetUseExtRefFreq(bool v);
+    TSetResult SetUseExtRefFreq(bool v);
     double RefFreq() const { return refFreq_; }
-    void SetRefFreq(double v);
+    TSetResult SetRefFreq(double v);
     int FreqScale() const { return freqScale_; }
-    void SetFreqScale(int v);
+    TSetResult SetFreqScale(int v);
 
     // DDS clock in MHz, FreqScale × RefFreq as last computed.
     double GenFreq() const { return genFreq_; }

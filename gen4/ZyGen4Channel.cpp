@@ -93,12 +93,14 @@ void TZyGen4Channel::UpdateDependentTimers() {
 
 // --- Mode and compatibility ---------------------------------------------------------
 
-void TZyGen4Channel::SetMode(TZyGen4ModesCommon m) {
-    if (m == mode_ || !CheckEnableNewMode(m)) return;
-    mode_ = m;
-    if (gen_->OnChModeChange) gen_->OnChModeChange(this, false);
-    CheckModesCompat();
-    UpdateMode();
+TSetResult TZyGen4Channel::SetMode(TZyGen4ModesCommon m) {
+    return SetEngineValue(
+        mode_, m, [this](TZyGen4ModesCommon x) { return CheckEnableNewMode(x); },
+        [this] {
+            if (gen_->OnChModeChange) gen_->OnChModeChange(this, false);
+            CheckModesCompat();
+            UpdateMode();
+        });
 }
 
 bool TZyGen4Channel::CheckEnableNewMode(TZyGen4ModesCommon m) const {
@@ -121,13 +123,13 @@ void TZyGen4Channel::CheckModesCompat() {
 
 // --- Carrier and ranges -------------------------------------------------------------------
 
-void TZyGen4Channel::Set_sinFrequency(double f) {
-    if (f == frequency_) return;
-    if (!CheckFreqRange(f)) return;
-    frequency_ = f;
-    // The sweep never starts above its top.
-    if (lfm_->FreqTop_ < f) lfm_->FreqTop_ = static_cast<int>(f);
-    UpdateMode();
+TSetResult TZyGen4Channel::Set_sinFrequency(double f) {
+    return SetEngineValue(frequency_, f, TReported{[this](double x) { return CheckFreqRange(x); }},
+                          [this, f] {
+                              // The sweep never starts above its top.
+                              if (lfm_->FreqTop_ < f) lfm_->FreqTop_ = static_cast<int>(f);
+                              UpdateMode();
+                          });
 }
 
 bool TZyGen4Channel::CheckFreqRange(double f) {
@@ -142,17 +144,15 @@ bool TZyGen4Channel::CheckPhaseRange(double p) {
     return false;
 }
 
-void TZyGen4Channel::Set_sinAmplitude(double a) {
+TSetResult TZyGen4Channel::Set_sinAmplitude(double a) {
     // Written so that a value that is not a number is refused too.
-    if (a == amplitude_ || !(a > 0.0 && a <= kMaxAmplitude)) return;
-    amplitude_ = a;
-    UpdateMode();
+    return SetAndUpdate(this, amplitude_, a,
+                        [](double x) { return x > 0.0 && x <= kMaxAmplitude; });
 }
 
-void TZyGen4Channel::SetPhase(double p) {
-    if (p == phase_ || !CheckPhaseRange(p)) return;
-    phase_ = p;
-    UpdateMode();
+TSetResult TZyGen4Channel::SetPhase(double p) {
+    return SetAndUpdate(this, phase_, p,
+                        TReported{[this](double x) { return CheckPhaseRange(x); }});
 }
 
 double TZyGen4Channel::GetMaxAmplAvoidOverMod() const {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "gen4/ZyGen4Types.h"
+#include "gen4/engines/EngineSetter.h"
 
 class TZyGen4;
 class TZyGen4IntModulation;
@@ -30,13 +31,13 @@ class TZyGen4Channel {
 
     // --- Published properties -------------------------------------------
     TZyGen4ModesCommon Mode() const { return mode_; }
-    void SetMode(TZyGen4ModesCommon m);
+    TSetResult SetMode(TZyGen4ModesCommon m);
     double Frequency() const { return frequency_; }
-    void Set_sinFrequency(double f);
+    TSetResult Set_sinFrequency(double f);
     double Amplitude() const { return amplitude_; }
-    void Set_sinAmplitude(double a);
+    TSetResult Set_sinAmplitude(double a);
     double Phase() const { return phase_; }
-    void SetPhase(double p);
+    TSetResult SetPhase(double p);
     TZyGen4ChNames ChannelType() const { return channelType_; }
     TZyGen4IntModulation* IntModulation() const { return intModulation_.get(); }
     TZyGen4ExtModulation* ExtModulation() const { return extModulation_.get(); }

@@ -4,12 +4,13 @@
 #include "gen4/ZyGen4ChannelA.h"
 #include "gen4/ZyGen4ChannelB.h"
 
-void TZyGen4Options::SetEnableDuplexIntMod(bool v) {
-    if (v == enableDuplexIntMod_) return;
-    enableDuplexIntMod_ = v;
-    // Only matters when both channels run internal modulation.
-    if (gen_->ChA()->Mode() == ZGMdC_IntModulation && gen_->ChB()->Mode() == ZGMdC_IntModulation)
-        gen_->TryUpdateMode();
+TSetResult TZyGen4Options::SetEnableDuplexIntMod(bool v) {
+    return SetEngineValue(enableDuplexIntMod_, v, kAnyValue, [this] {
+        // Only matters when both channels run internal modulation.
+        if (gen_->ChA()->Mode() == ZGMdC_IntModulation &&
+            gen_->ChB()->Mode() == ZGMdC_IntModulation)
+            gen_->TryUpdateMode();
+    });
 }
 
 // --- Settings file -------------------------------------------------------------------

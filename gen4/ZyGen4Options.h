@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gen4/engines/EngineSetter.h"
+
 class TZyGen4;
 class TZyGen4FileReader;
 class TZyGen4FileWriter;
@@ -12,10 +14,12 @@ class TZyGen4Options {
     // Both channels in internal modulation play channel A's table (duplex)
     // instead of each its own.
     bool EnableDuplexIntMod() const { return enableDuplexIntMod_; }
-    void SetEnableDuplexIntMod(bool v);
+    TSetResult SetEnableDuplexIntMod(bool v);
     // Gates the generator's OnOverModulation event.
     bool OverModulationNotify() const { return overModulationNotify_; }
-    void SetOverModulationNotify(bool v) { overModulationNotify_ = v; }
+    TSetResult SetOverModulationNotify(bool v) {
+        return SetEngineValue(overModulationNotify_, v, kAnyValue, kNoUpdate);
+    }
 
     // --- Settings file ----------------------------------------------------------
     // This class's record at the stream's position; fields are read as stored.

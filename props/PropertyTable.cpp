@@ -90,10 +90,10 @@ class TObjectProps {
         : defs_(defs), prefix_(std::move(prefix)), reach_(reach) {}
 
     template <typename Obj, typename T>
-    TPropertyDef& RW(const char* name, T (Obj::*get)() const, void (Obj::*set)(T)) {
+    TPropertyDef& RW(const char* name, T (Obj::*get)() const, TSetResult (Obj::*set)(T)) {
         TPropertyDef& def = RO(name, get);
         def.set = [reach = reach_, set](TZyGen4& g, const TPropertyValue& v) {
-            (reach(g)->*set)(FromValue<T>(v));
+            return (reach(g)->*set)(FromValue<T>(v));
         };
         return def;
     }

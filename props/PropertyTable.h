@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gen4/engines/EngineSetter.h"
 #include "props/PropertyValue.h"
 
 class TZyGen4;
@@ -17,7 +18,8 @@ struct TPropertyDef {
     TValueKind kind;
     const TEnumInfo* enumInfo;  // vkEnum only
     std::function<TPropertyValue(TZyGen4&)> get;
-    std::function<void(TZyGen4&, const TPropertyValue&)> set;  // empty: read-only
+    // What the setter did with the value; empty: read-only.
+    std::function<TSetResult(TZyGen4&, const TPropertyValue&)> set;
     // The values the setter accepts, "lo..hi", from the engine's range
     // constant; empty when it has none.
     std::string accepted;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "gen4/ZyGen4Types.h"
+#include "gen4/engines/EngineSetter.h"
 
 // Bytes one reading takes in the serialised block.
 enum TBytesPerReading : int32_t {
@@ -25,6 +26,8 @@ class TMathFunction {
   public:
     // Largest readings count accepted: keeps the block size (count × 4) an int.
     static constexpr int kMaxReadingsCount = INT32_MAX / 4;
+    // The shapes Set_CC takes.
+    static constexpr TRange<double> kCCRange{0.0, 1.0};
 
     TMathFunction();
     virtual ~TMathFunction();
@@ -97,3 +100,17 @@ class TMathFunction {
     bool HalfOfPeriod_ = false;
     int UpdateCount_ = 0;
 };
+
+// The table settings an engine publishes (its CC and waveform), for both
+// engines that own a table: an accepted change runs `changed`.
+template <typename Changed>
+TSetResult SetTableCC(TMathFunction& table, double v, Changed changed) {
+    return SetThrough(
+        table.CC(), v, TMathFunction::kCCRange, [&table](double x) { table.Set_CC(x); }, changed);
+}
+template <typename Changed>
+TSetResult SetTableFunctionType(TMathFunction& table, TMathFuncsTypes v, Changed changed) {
+    return SetThrough(
+        table.FunctionType(), v, kAnyValue,
+        [&table](TMathFuncsTypes x) { table.SetFunctionType(x); }, changed);
+}

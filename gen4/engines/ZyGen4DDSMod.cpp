@@ -20,12 +20,14 @@ TZyGen4DDSMod::TZyGen4DDSMod(TZyGen4Channel* channel)
 
 TZyGen4DDSMod::~TZyGen4DDSMod() = default;
 
-void TZyGen4DDSMod::SetF(int i, double v) {
-    SetAndUpdate(channel_, F_[i], v, [this](double f) { return channel_->CheckFreqRange(f); });
+TSetResult TZyGen4DDSMod::SetF(int i, double v) {
+    return SetAndUpdate(channel_, F_[i], v,
+                        TReported{[this](double f) { return channel_->CheckFreqRange(f); }});
 }
 
-void TZyGen4DDSMod::SetPh(int i, double v) {
-    SetAndUpdate(channel_, Ph_[i], v, [this](double p) { return channel_->CheckPhaseRange(p); });
+TSetResult TZyGen4DDSMod::SetPh(int i, double v) {
+    return SetAndUpdate(channel_, Ph_[i], v,
+                        TReported{[this](double p) { return channel_->CheckPhaseRange(p); }});
 }
 
 bool TZyGen4DDSMod::CheckTimeRange(double value) {
@@ -35,62 +37,58 @@ bool TZyGen4DDSMod::CheckTimeRange(double value) {
     return false;
 }
 
-void TZyGen4DDSMod::SetT(int i, double v) {
-    SetAndUpdate(channel_, T_[i], v, [this](double t) { return CheckTimeRange(t); });
+TSetResult TZyGen4DDSMod::SetT(int i, double v) {
+    return SetAndUpdate(channel_, T_[i], v,
+                        TReported{[this](double t) { return CheckTimeRange(t); }});
 }
 
-void TZyGen4DDSMod::Set_dF(double v) {
-    SetAndUpdate(channel_, dF_, v, kdFRange);
+TSetResult TZyGen4DDSMod::Set_dF(double v) {
+    return SetAndUpdate(channel_, dF_, v, kdFRange);
 }
 
-void TZyGen4DDSMod::Set_dPh(double v) {
-    SetAndUpdate(channel_, dPh_, v, kdPhRange);
+TSetResult TZyGen4DDSMod::Set_dPh(double v) {
+    return SetAndUpdate(channel_, dPh_, v, kdPhRange);
 }
 
-void TZyGen4DDSMod::SetFm(double v) {
-    SetAndUpdate(channel_, Fm_, v, kFmRange);
+TSetResult TZyGen4DDSMod::SetFm(double v) {
+    return SetAndUpdate(channel_, Fm_, v, kFmRange);
 }
 
-void TZyGen4DDSMod::SetReadingsCntMin(int v) {
-    SetAndUpdate(channel_, ReadingsCntMin_, v, kReadingsCntMinRange);
+TSetResult TZyGen4DDSMod::SetReadingsCntMin(int v) {
+    return SetAndUpdate(channel_, ReadingsCntMin_, v, kReadingsCntMinRange);
 }
 
-void TZyGen4DDSMod::SetType(TZyGen4AFPModes v) {
+TSetResult TZyGen4DDSMod::SetType(TZyGen4AFPModes v) {
     // Amplitude keying does not exist.
-    SetAndUpdate(channel_, Type_, v, [](TZyGen4AFPModes t) { return t != ZGAFPms_ampl; });
+    return SetAndUpdate(channel_, Type_, v, [](TZyGen4AFPModes t) { return t != ZGAFPms_ampl; });
 }
 
-void TZyGen4DDSMod::SetMode(TZyGen4DDSmodModes v) {
-    SetAndUpdate(channel_, Mode_, v, kAnyValue);
+TSetResult TZyGen4DDSMod::SetMode(TZyGen4DDSmodModes v) {
+    return SetAndUpdate(channel_, Mode_, v, kAnyValue);
 }
 
-void TZyGen4DDSMod::SetContBidiRamp(bool v) {
-    SetAndUpdate(channel_, ContBidiRamp_, v, kAnyValue);
+TSetResult TZyGen4DDSMod::SetContBidiRamp(bool v) {
+    return SetAndUpdate(channel_, ContBidiRamp_, v, kAnyValue);
 }
 
-void TZyGen4DDSMod::SetUseExtTimes(bool v) {
-    SetAndUpdate(channel_, UseExtTimes_, v, kAnyValue);
+TSetResult TZyGen4DDSMod::SetUseExtTimes(bool v) {
+    return SetAndUpdate(channel_, UseExtTimes_, v, kAnyValue);
 }
 
 TMathFuncsTypes TZyGen4DDSMod::GetMathFuncType() const {
     return MathFunc_->FunctionType();
 }
 
-void TZyGen4DDSMod::SetMathFuncType(TMathFuncsTypes v) {
-    if (v == MathFunc_->FunctionType()) return;
-    MathFunc_->SetFunctionType(v);
-    channel_->UpdateMode();
+TSetResult TZyGen4DDSMod::SetMathFuncType(TMathFuncsTypes v) {
+    return SetTableFunctionType(*MathFunc_, v, [this] { channel_->UpdateMode(); });
 }
 
 double TZyGen4DDSMod::GetCC() const {
     return MathFunc_->CC();
 }
 
-void TZyGen4DDSMod::SetCC(double v) {
-    if (v == MathFunc_->CC()) return;
-    // The table drops values outside 0 … 1; the update runs either way.
-    MathFunc_->Set_CC(v);
-    channel_->UpdateMode();
+TSetResult TZyGen4DDSMod::SetCC(double v) {
+    return SetTableCC(*MathFunc_, v, [this] { channel_->UpdateMode(); });
 }
 
 // --- Mode algorithms -----------------------------------------------------------

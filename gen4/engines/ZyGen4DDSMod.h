@@ -35,61 +35,61 @@ class TZyGen4DDSMod {
     // Keying frequencies in kHz: the channel's frequency range check applies
     // (OnParamValueError code 2).
     double F1() const { return F_[0]; }
-    void SetF1(double v) { SetF(0, v); }
+    TSetResult SetF1(double v) { return SetF(0, v); }
     double F2() const { return F_[1]; }
-    void SetF2(double v) { SetF(1, v); }
+    TSetResult SetF2(double v) { return SetF(1, v); }
     double F3() const { return F_[2]; }
-    void SetF3(double v) { SetF(2, v); }
+    TSetResult SetF3(double v) { return SetF(2, v); }
     double F4() const { return F_[3]; }
-    void SetF4(double v) { SetF(3, v); }
+    TSetResult SetF4(double v) { return SetF(3, v); }
     // User mode: peak frequency deviation, kdFRange.
     double dF() const { return dF_; }
-    void Set_dF(double v);
+    TSetResult Set_dF(double v);
     // Keying phases in degrees: the channel's phase range check applies
     // (OnParamValueError code 3).
     double Ph1() const { return Ph_[0]; }
-    void SetPh1(double v) { SetPh(0, v); }
+    TSetResult SetPh1(double v) { return SetPh(0, v); }
     double Ph2() const { return Ph_[1]; }
-    void SetPh2(double v) { SetPh(1, v); }
+    TSetResult SetPh2(double v) { return SetPh(1, v); }
     double Ph3() const { return Ph_[2]; }
-    void SetPh3(double v) { SetPh(2, v); }
+    TSetResult SetPh3(double v) { return SetPh(2, v); }
     double Ph4() const { return Ph_[3]; }
-    void SetPh4(double v) { SetPh(3, v); }
+    TSetResult SetPh4(double v) { return SetPh(3, v); }
     // User mode: peak phase deviation, kdPhRange.
     double dPh() const { return dPh_; }
-    void Set_dPh(double v);
+    TSetResult Set_dPh(double v);
     // Hold times in ns, kTimeRange.
     double T1() const { return T_[0]; }
-    void SetT1(double v) { SetT(0, v); }
+    TSetResult SetT1(double v) { return SetT(0, v); }
     double T2() const { return T_[1]; }
-    void SetT2(double v) { SetT(1, v); }
+    TSetResult SetT2(double v) { return SetT(1, v); }
     double T3() const { return T_[2]; }
-    void SetT3(double v) { SetT(2, v); }
+    TSetResult SetT3(double v) { return SetT(2, v); }
     double T4() const { return T_[3]; }
-    void SetT4(double v) { SetT(3, v); }
+    TSetResult SetT4(double v) { return SetT(3, v); }
     // User mode: play the table up and down.
     bool ContBidiRamp() const { return ContBidiRamp_; }
-    void SetContBidiRamp(bool v);
+    TSetResult SetContBidiRamp(bool v);
     TZyGen4DDSmodModes Mode() const { return Mode_; }
-    void SetMode(TZyGen4DDSmodModes v);
+    TSetResult SetMode(TZyGen4DDSmodModes v);
     // ZGAFPms_freq or ZGAFPms_phase; ZGAFPms_ampl is ignored.
     TZyGen4AFPModes Type() const { return Type_; }
-    void SetType(TZyGen4AFPModes v);
+    TSetResult SetType(TZyGen4AFPModes v);
     // User mode: modulation frequency, kFmRange.
     double Fm() const { return Fm_; }
-    void SetFm(double v);
+    TSetResult SetFm(double v);
     // User mode waveform and its shape, kept in MathFunc.
     TMathFuncsTypes GetMathFuncType() const;
-    void SetMathFuncType(TMathFuncsTypes v);
+    TSetResult SetMathFuncType(TMathFuncsTypes v);
     double GetCC() const;
-    void SetCC(double v);
+    TSetResult SetCC(double v);
     // User mode: fewest readings the table may have, kReadingsCntMinRange.
     int ReadingsCntMin() const { return ReadingsCntMin_; }
-    void SetReadingsCntMin(int v);
+    TSetResult SetReadingsCntMin(int v);
 
     // Not published: slots change by the instrument's external inputs.
     bool UseExtTimes() const { return UseExtTimes_; }
-    void SetUseExtTimes(bool v);
+    TSetResult SetUseExtTimes(bool v);
     // Results of Calc_N_Tau.
     int N() const { return N_; }
     int Tau() const { return Tau_; }
@@ -121,9 +121,9 @@ class TZyGen4DDSMod {
     TZyGen4FileReader& ReadDataFromFile(TZyGen4FileReader& in);
 
   private:
-    void SetF(int i, double v);
-    void SetPh(int i, double v);
-    void SetT(int i, double v);
+    TSetResult SetF(int i, double v);
+    TSetResult SetPh(int i, double v);
+    TSetResult SetT(int i, double v);
 
     TZyGen4Channel* channel_;
     double F_[4] = {1000.0, 1000.0, 1000.0, 1000.0};

@@ -8,12 +8,12 @@
 #include "gen4/ZyGen4FileWriter.h"
 #include "gen4/engines/EngineSetter.h"
 
-void TZyGen4ExtModulation::SetType(TZyGen4AFPModes v) {
-    SetAndUpdate(channel_, Type_, v, kAnyValue);
+TSetResult TZyGen4ExtModulation::SetType(TZyGen4AFPModes v) {
+    return SetAndUpdate(channel_, Type_, v, kAnyValue);
 }
 
-void TZyGen4ExtModulation::SetScale(int v) {
-    SetAndUpdate(channel_, Scale_, v, kAnyValue);
+TSetResult TZyGen4ExtModulation::SetScale(int v) {
+    return SetAndUpdate(channel_, Scale_, v, kAnyValue);
 }
 
 // --- Mode algorithms -----------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "gen4/ZyGen4Types.h"
+#include "gen4/engines/EngineSetter.h"
 
 class TZyGen4Channel;
 class TZyGen4ChannelA;
@@ -21,10 +22,10 @@ class TZyGen4ExtModulation {
 
     // --- Published properties -------------------------------------------
     TZyGen4AFPModes Type() const { return Type_; }
-    void SetType(TZyGen4AFPModes v);
+    TSetResult SetType(TZyGen4AFPModes v);
     // Depth code, sent as its low byte.
     int Scale() const { return Scale_; }
-    void SetScale(int v);
+    TSetResult SetScale(int v);
 
     TZyGen4Channel* Channel() const { return channel_; }
     // The selector byte of Type.

@@ -19,45 +19,40 @@ TZyGen4IntModulation::TZyGen4IntModulation(TZyGen4Channel* channel)
 
 TZyGen4IntModulation::~TZyGen4IntModulation() = default;
 
-void TZyGen4IntModulation::SetType(TZyGen4AFPModes v) {
-    SetAndUpdate(channel_, Type_, v, kAnyValue);
+TSetResult TZyGen4IntModulation::SetType(TZyGen4AFPModes v) {
+    return SetAndUpdate(channel_, Type_, v, kAnyValue);
 }
 
-void TZyGen4IntModulation::SetFm(int v) {
-    SetAndUpdate(channel_, Fm_, v, kFmRange);
+TSetResult TZyGen4IntModulation::SetFm(int v) {
+    return SetAndUpdate(channel_, Fm_, v, kFmRange);
 }
 
-void TZyGen4IntModulation::SetdA(int v) {
-    SetAndUpdate(channel_, dA_, v, kdARange);
+TSetResult TZyGen4IntModulation::SetdA(int v) {
+    return SetAndUpdate(channel_, dA_, v, kdARange);
 }
 
-void TZyGen4IntModulation::SetdF(int v) {
-    SetAndUpdate(channel_, dF_, v, kdFRange);
+TSetResult TZyGen4IntModulation::SetdF(int v) {
+    return SetAndUpdate(channel_, dF_, v, kdFRange);
 }
 
-void TZyGen4IntModulation::SetdPh(int v) {
-    SetAndUpdate(channel_, dPh_, v, kdPhRange);
+TSetResult TZyGen4IntModulation::SetdPh(int v) {
+    return SetAndUpdate(channel_, dPh_, v, kdPhRange);
 }
 
 double TZyGen4IntModulation::GetCC() const {
     return MathFunc_->CC();
 }
 
-void TZyGen4IntModulation::SetCC(double v) {
-    if (v == MathFunc_->CC()) return;
-    // The table drops values outside 0 … 1; the update runs either way.
-    MathFunc_->Set_CC(v);
-    channel_->UpdateMode();
+TSetResult TZyGen4IntModulation::SetCC(double v) {
+    return SetTableCC(*MathFunc_, v, [this] { channel_->UpdateMode(); });
 }
 
 TMathFuncsTypes TZyGen4IntModulation::GetMathFuncType() const {
     return MathFunc_->FunctionType();
 }
 
-void TZyGen4IntModulation::SetMathFuncType(TMathFuncsTypes v) {
-    if (v == MathFunc_->FunctionType()) return;
-    MathFunc_->SetFunctionType(v);
-    channel_->UpdateMode();
+TSetResult TZyGen4IntModulation::SetMathFuncType(TMathFuncsTypes v) {
+    return SetTableFunctionType(*MathFunc_, v, [this] { channel_->UpdateMode(); });
 }
 
 // --- Mode algorithms -----------------------------------------------------------

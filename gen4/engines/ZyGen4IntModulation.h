@@ -31,20 +31,20 @@ class TZyGen4IntModulation {
     // --- Published properties -------------------------------------------
     // Out-of-range values are ignored silently.
     TZyGen4AFPModes Type() const { return Type_; }
-    void SetType(TZyGen4AFPModes v);
+    TSetResult SetType(TZyGen4AFPModes v);
     int Fm() const { return Fm_; }  // modulation frequency, kFmRange
-    void SetFm(int v);
+    TSetResult SetFm(int v);
     int dA() const { return dA_; }  // amplitude depth, kdARange
-    void SetdA(int v);
+    TSetResult SetdA(int v);
     int dF() const { return dF_; }  // peak frequency deviation, kdFRange
-    void SetdF(int v);
+    TSetResult SetdF(int v);
     int dPh() const { return dPh_; }  // peak phase deviation, kdPhRange
-    void SetdPh(int v);
+    TSetResult SetdPh(int v);
     // Waveform shape and waveform, kept in MathFunc.
     double GetCC() const;
-    void SetCC(double v);
+    TSetResult SetCC(double v);
     TMathFuncsTypes GetMathFuncType() const;
-    void SetMathFuncType(TMathFuncsTypes v);
+    TSetResult SetMathFuncType(TMathFuncsTypes v);
     // Readings in the last table built.
     int RdsCnt() const { return RdsCnt_; }
 

@@ -15,8 +15,9 @@ TZyGen4LFM::TZyGen4LFM(TZyGen4Channel* channel) : channel_(channel) {
     FreqTop_ = f >= 0.0 && f <= TZyGen4Channel::kMaxFrequency ? static_cast<int>(f) : 0;
 }
 
-void TZyGen4LFM::SetFreqTop(int v) {
-    SetAndUpdate(channel_, FreqTop_, v, [this](int top) { return !(top < channel_->Frequency()); });
+TSetResult TZyGen4LFM::SetFreqTop(int v) {
+    return SetAndUpdate(channel_, FreqTop_, v,
+                        [this](int top) { return !(top < channel_->Frequency()); });
 }
 
 bool TZyGen4LFM::CheckTimeRange(double value) {
@@ -26,21 +27,21 @@ bool TZyGen4LFM::CheckTimeRange(double value) {
     return false;
 }
 
-void TZyGen4LFM::SetTime(int& field, int v) {
-    SetAndUpdate(channel_, field, v, [this](int t) { return CheckTimeRange(t); });
+TSetResult TZyGen4LFM::SetTime(int& field, int v) {
+    return SetAndUpdate(channel_, field, v, TReported{[this](int t) { return CheckTimeRange(t); }});
 }
 
-void TZyGen4LFM::SetTinc0(int v) {
-    SetTime(Tinc0_, v);
+TSetResult TZyGen4LFM::SetTinc0(int v) {
+    return SetTime(Tinc0_, v);
 }
-void TZyGen4LFM::SetTinc1(int v) {
-    SetTime(Tinc1_, v);
+TSetResult TZyGen4LFM::SetTinc1(int v) {
+    return SetTime(Tinc1_, v);
 }
-void TZyGen4LFM::SetTdec0(int v) {
-    SetTime(Tdec0_, v);
+TSetResult TZyGen4LFM::SetTdec0(int v) {
+    return SetTime(Tdec0_, v);
 }
-void TZyGen4LFM::SetTdec1(int v) {
-    SetTime(Tdec1_, v);
+TSetResult TZyGen4LFM::SetTdec1(int v) {
+    return SetTime(Tdec1_, v);
 }
 
 // --- Mode algorithms -----------------------------------------------------------

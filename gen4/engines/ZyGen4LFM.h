@@ -23,16 +23,16 @@ class TZyGen4LFM {
     // --- Published properties -------------------------------------------
     // Top frequency in kHz; values below the channel's Frequency are ignored.
     int FreqTop() const { return FreqTop_; }
-    void SetFreqTop(int v);
+    TSetResult SetFreqTop(int v);
     // Times in µs, kTimeRange.
     int Tinc0() const { return Tinc0_; }
-    void SetTinc0(int v);
+    TSetResult SetTinc0(int v);
     int Tinc1() const { return Tinc1_; }
-    void SetTinc1(int v);
+    TSetResult SetTinc1(int v);
     int Tdec0() const { return Tdec0_; }
-    void SetTdec0(int v);
+    TSetResult SetTdec0(int v);
     int Tdec1() const { return Tdec1_; }
-    void SetTdec1(int v);
+    TSetResult SetTdec1(int v);
 
     TZyGen4Channel* Channel() const { return channel_; }
     // True within kTimeRange; otherwise fires OnParamValueError with code 11
@@ -58,7 +58,7 @@ class TZyGen4LFM {
 
     // The channel lifts FreqTop with its carrier, bypassing the setter.
     friend class TZyGen4Channel;
-    void SetTime(int& field, int v);
+    TSetResult SetTime(int& field, int v);
 
     TZyGen4Channel* channel_;
     int FreqTop_ = 0;

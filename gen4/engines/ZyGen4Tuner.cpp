@@ -17,21 +17,22 @@ TZyGen4Tuner::~TZyGen4Tuner() {
     }
 }
 
-void TZyGen4Tuner::SetType(TZyGen4AFPModes v) {
-    SetAndUpdate(channel_, Type_, v, kAnyValue);
+TSetResult TZyGen4Tuner::SetType(TZyGen4AFPModes v) {
+    return SetAndUpdate(channel_, Type_, v, kAnyValue);
 }
 
-void TZyGen4Tuner::SetScale(int v) {
-    SetAndUpdate(channel_, Scale_, v, kAnyValue);
+TSetResult TZyGen4Tuner::SetScale(int v) {
+    return SetAndUpdate(channel_, Scale_, v, kAnyValue);
 }
 
 // The polling settings restart the timer instead of a whole cycle.
-void TZyGen4Tuner::SetADCTimerInterval(int v) {
-    SetEngineValue(ADCTimerInterval_, v, kADCTimerIntervalRange, [this] { UpdateADCTimer(); });
+TSetResult TZyGen4Tuner::SetADCTimerInterval(int v) {
+    return SetEngineValue(ADCTimerInterval_, v, kADCTimerIntervalRange,
+                          [this] { UpdateADCTimer(); });
 }
 
-void TZyGen4Tuner::SetADCTimerEnabled(bool v) {
-    SetEngineValue(ADCTimerEnabled_, v, kAnyValue, [this] { UpdateADCTimer(); });
+TSetResult TZyGen4Tuner::SetADCTimerEnabled(bool v) {
+    return SetEngineValue(ADCTimerEnabled_, v, kAnyValue, [this] { UpdateADCTimer(); });
 }
 
 void TZyGen4Tuner::UpdateADCTimer() {

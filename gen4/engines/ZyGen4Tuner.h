@@ -28,16 +28,16 @@ class TZyGen4Tuner {
     // --- Published properties -------------------------------------------
     // Tuning range code, sent as its low byte.
     int Scale() const { return Scale_; }
-    void SetScale(int v);
+    TSetResult SetScale(int v);
     TZyGen4AFPModes Type() const { return Type_; }
-    void SetType(TZyGen4AFPModes v);
+    TSetResult SetType(TZyGen4AFPModes v);
     // Last value read from the instrument.
     unsigned ADCValue() const { return ADCValue_; }
     bool ADCTimerEnabled() const { return ADCTimerEnabled_; }
-    void SetADCTimerEnabled(bool v);
+    TSetResult SetADCTimerEnabled(bool v);
     // Polling period in ms, kADCTimerIntervalRange.
     int ADCTimerInterval() const { return ADCTimerInterval_; }
-    void SetADCTimerInterval(int v);
+    TSetResult SetADCTimerInterval(int v);
 
     TZyGen4Channel* Channel() const { return channel_; }
     // Whether the polling timer currently runs.

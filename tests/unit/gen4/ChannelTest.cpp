@@ -424,6 +424,40 @@ TEST_F(GenFixture, EngineSettersTakeTheirRangesAndUpdateOnce) {
     }
 }
 
+// What each setter did with a value it also answers: refused (and reported),
+// dropped silently, stored as another value, or taken.
+TEST_F(GenFixture, SettersAnswerWhatTheyDid) {
+    int reported = 0;
+    gen->OnParamValueError = [&](TZyGen4Channel*, TZyGen4Parameters, double*) { ++reported; };
+    struct Case {
+        const char* what;
+        std::function<TSetResult()> set;
+        TSetResult result;
+        int reports;
+    };
+    const Case cases[] = {
+        {"frequency taken", [&] { return A().Set_sinFrequency(2000); }, srTaken, 0},
+        {"frequency again", [&] { return A().Set_sinFrequency(2000); }, srUnchanged, 0},
+        {"frequency too high", [&] { return A().Set_sinFrequency(300000); }, srRefused, 1},
+        {"amplitude 0", [&] { return A().Set_sinAmplitude(0); }, srDropped, 0},
+        {"phase 360", [&] { return B().SetPhase(360); }, srRefused, 1},
+        {"mode A12 on B", [&] { return B().SetMode(ZGMdC_ExtModulationA12); }, srDropped, 0},
+        {"sweep time 5", [&] { return A().LFM()->SetTinc0(5); }, srRefused, 1},
+        {"keying time 10", [&] { return A().DDSMod()->SetT1(10); }, srRefused, 1},
+        {"depth 101", [&] { return A().IntModulation()->SetdA(101); }, srDropped, 0},
+        {"reference, internal clock", [&] { return gen->SetRefFreq(10); }, srDropped, 0},
+        {"external reference", [&] { return gen->SetUseExtRefFreq(true); }, srTaken, 0},
+        {"multiplier 3", [&] { return gen->SetFreqScale(3); }, srAdjusted, 0},
+        {"multiplier 256", [&] { return gen->SetFreqScale(256); }, srDropped, 0},
+        {"duplex", [&] { return gen->Options()->SetEnableDuplexIntMod(true); }, srTaken, 0},
+    };
+    for (const Case& c : cases) {
+        reported = 0;
+        EXPECT_EQ(c.set(), c.result) << c.what;
+        EXPECT_EQ(reported, c.reports) << c.what;
+    }
+}
+
 // The setters without a range: a change starts one cycle, the same value
 // none, and the few values a setter refuses are dropped silently.
 TEST_F(GenFixture, EngineSettersWithoutARangeUpdateOnChange) {
@@ -443,7 +477,9 @@ TEST_F(GenFixture, EngineSettersWithoutARangeUpdateOnChange) {
     TZyGen4ExtModulation& em = *B().ExtModulation();
     TZyGen4LFM& lfm = *B().LFM();
 
-    EXPECT_EQ(updates([&] { im.SetCC(2); }), 1);  // refused by the table, update anyway
+    // Refused by the table: dropped like any other refused value, no update.
+    EXPECT_EQ(updates([&] { EXPECT_EQ(im.SetCC(2), srDropped); }), 0);
+    EXPECT_EQ(updates([&] { EXPECT_EQ(dm.SetCC(-1), srDropped); }), 0);
     EXPECT_EQ(im.GetCC(), 0.5);
     EXPECT_EQ(updates([&] {
                   im.SetCC(0.5);
