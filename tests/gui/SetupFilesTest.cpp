@@ -209,15 +209,18 @@ TEST_F(SetupFilesTest, BadFileChangesNothing) {
     magic[0] = 'X';
     QByteArray version = good;
     version[4] = 2;
+    QByteArray mode = good;
+    mode[21] = 99;  // channel A's mode
     QDir(dir.path()).mkdir(QStringLiteral("folder.zg4"));
     const struct {
         const char* name;
         QByteArray contents;  // empty: not written
         const char* reason;
     } bad[] = {
-        {"missing.zg4", {}, "Ошибка при открытии файла"},
-        {"folder.zg4", {}, "Ошибка при открытии файла"},
+        {"missing.zg4", {}, "Ошибка при открытии файла\nПричина: файл или папка не найдены"},
+        {"folder.zg4", {}, "Ошибка при открытии файла\nПричина: это папка, а не файл"},
         {"short.zg4", good.left(400), "в нём 400 байт из 517"},
+        {"mode.zg4", mode, "Поле ChA.Mode: 99 вне списка значений 0…8"},
         {"other.zg4", magic, "Файл не является файлом настроек генератора"},
         {"version.zg4", version, "Версия файла настроек 2 не поддерживается"},
     };
