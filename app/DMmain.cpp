@@ -6,8 +6,6 @@
 #include "gen4/ZyGen4ChannelA.h"
 #include "gen4/ZyGen4ChannelB.h"
 #include "gen4/ZyGen4Options.h"
-#include "gen4/engines/ZyGen4DDSMod.h"
-#include "gen4/engines/ZyGen4IntModulation.h"
 #include "gen4/engines/ZyGen4Tuner.h"
 #include "monitor/LinkTap.h"
 #include "options/ZyAppOptionsRepository.h"
@@ -63,44 +61,15 @@ TDMmain::~TDMmain() {
     zyGen_.reset();  // resets the instrument and closes a live link
 }
 
-// The program's starting configuration, channel A, channel B, the options,
-// then AutoUpdate and the clock.
+// The program starts from the generator's own start values (its
+// constructors are their one source), except that the tuners poll the
+// tuning input and nothing is sent before the options are applied.
 void TDMmain::ApplyStoredValues() {
     TZyGen4* gen = zyGen_.get();
     for (TZyGen4Channel* ch :
-         {static_cast<TZyGen4Channel*>(gen->ChA()), static_cast<TZyGen4Channel*>(gen->ChB())}) {
-        ch->Set_sinFrequency(1000.0);
-        ch->Set_sinAmplitude(100.0);
-        TZyGen4IntModulation* im = ch->IntModulation();
-        im->SetFm(1000);
-        im->SetdA(50);
-        im->SetdF(100);
-        im->SetdPh(90);
-        im->SetCC(0.5);
+         {static_cast<TZyGen4Channel*>(gen->ChA()), static_cast<TZyGen4Channel*>(gen->ChB())})
         ch->Tuner()->SetADCTimerEnabled(true);
-        ch->Tuner()->SetADCTimerInterval(500);
-        TZyGen4DDSMod* dm = ch->DDSMod();
-        dm->SetF1(1000.0);
-        dm->SetF2(1000.0);
-        dm->SetF3(1000.0);
-        dm->SetF4(1000.0);
-        dm->Set_dF(1000.0);
-        dm->SetPh2(180.0);
-        dm->SetPh3(90.0);
-        dm->SetPh4(270.0);
-        dm->Set_dPh(90.0);
-        dm->SetT1(1000.0);
-        dm->SetT2(1000.0);
-        dm->SetT3(1000.0);
-        dm->SetT4(1000.0);
-        dm->SetFm(1000.0);
-        dm->SetCC(0.5);
-        dm->SetReadingsCntMin(32);
-    }
-    gen->Options()->SetOverModulationNotify(true);
     gen->SetAutoUpdate(false);
-    gen->SetRefFreq(25.0);
-    gen->SetFreqScale(16);
 }
 
 void TDMmain::DataModuleCreate(const std::string& optionsFileName) {

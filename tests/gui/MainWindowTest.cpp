@@ -10,7 +10,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "gen4/ZyGen4FileWriter.h"
+#include "gen4/ZyGen4NoDevice.h"
+#include "gen4/engines/ZyGen4Tuner.h"
 #include "options/ZyAppOptionsRepository.h"
+#include "platform/FakeTickSource.h"
+#include "platform/ManualTimerHost.h"
 #include "qtbind/MessageBox.h"
 #include "tests/fixtures/GuiFixture.h"
 #include "ui/MaskEdit.h"
@@ -395,6 +400,14 @@ TEST_F(MainWindowTest, StartsWithTheStoredValues) {
     EXPECT_EQ(frm->act_GenConnect->statusTip(), "Подключение к генератору");
     EXPECT_EQ(A()->edtFreq->text(), "1");
     EXPECT_EQ(A()->pgCtrlChModes->count(), 7);
+    // The start values are the generator's own, but for the tuners' polling.
+    TZyGen4NoDevice driver;
+    TFakeTickSource ticks;
+    TManualTimerHost timers;
+    TZyGen4 constructed(nullptr, driver, ticks, timers);
+    constructed.ChA()->Tuner()->SetADCTimerEnabled(true);
+    constructed.ChB()->Tuner()->SetADCTimerEnabled(true);
+    EXPECT_EQ(Gen()->SetupFile().Bytes(), constructed.SetupFile().Bytes());
 }
 
 TEST_F(MainWindowTest, HelpCommandsMapToTheHelpLayer) {
