@@ -36,9 +36,13 @@ QIcon TakeOverIcon() {
 }
 
 // A reading in the user's locale with `decimals` fixed decimals; no "-0".
+// Digits are not grouped, as in every other number of the window: a group
+// separator of "," or "." would read as the decimal separator the edits take.
 QString ReadingText(double value, int decimals, const char* unit) {
-    QString text = QLocale().toString(value, 'f', decimals);
-    if (QLocale().toDouble(text) == 0.0) text = QLocale().toString(0.0, 'f', decimals);
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = locale.toString(value, 'f', decimals);
+    if (locale.toDouble(text) == 0.0) text = locale.toString(0.0, 'f', decimals);
     return text + QLatin1Char(' ') + QString::fromUtf8(unit);
 }
 
@@ -121,8 +125,8 @@ QString TchPageTuning::ADCValueText() const {
     const unsigned reading = Channel()->Tuner()->ADCValue();
     switch (Channel()->Tuner()->Type()) {
         case ZGAFPms_freq:
-            // Whole hertz, digit grouped: a carrier of hundreds of MHz tuned
-            // by a few Hz still shows the digits that move.
+            // Whole hertz: a carrier of hundreds of MHz tuned by a few Hz
+            // still shows the digits that move.
             return ReadingText(std::nearbyint(ReadingHz()), 0, "Гц");
         case ZGAFPms_ampl: {
             // The level's step in dB grows as the level falls: about 0.0005 dB

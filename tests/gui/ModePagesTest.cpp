@@ -135,7 +135,6 @@ TEST_F(ModePagesTest, TunerReadingShownByRangeAndTakenOver) {
 // The reading shows every digit the tuning moves: whole hertz of a carrier
 // of many MHz, and the level and phase to the size of their step.
 TEST_F(ModePagesTest, TunerReadingKeepsTheDigitsThatMove) {
-    const QString nbsp(QChar(0x00A0));
     struct {
         const char* name;
         bool russian;
@@ -148,11 +147,11 @@ TEST_F(ModePagesTest, TunerReadingKeepsTheDigitsThatMove) {
          TchPageTuning::piFreq,
          {0x06, 0x66, 0x68, 0x59},
          "10000047 Гц"},
-        {"the same, grouped",
+        {"the same under the Russian locale",
          true,
          TchPageTuning::piFreq,
          {0x06, 0x66, 0x68, 0x59},
-         "10" + nbsp + "000" + nbsp + "047 Гц"},
+         "10000047 Гц"},
         {"200 MHz", false, TchPageTuning::piFreq, {0x7F, 0xFF, 0xFF, 0xFF}, "200000000 Гц"},
         {"lowest level: 6 dB steps", true, TchPageTuning::piAmpl, {0x00, 0x00, 0, 0}, "-84 dB"},
         {"full level: steps of 0.0005 dB",
@@ -170,6 +169,20 @@ TEST_F(ModePagesTest, TunerReadingKeepsTheDigitsThatMove) {
         driver.QueueRead(c.reading);
         Gen()->ChA()->Tuner()->ADCTimer();
         EXPECT_EQ(page->edtADCvalue->text(), c.shown);
+        Stop();
+        QLocale::setDefault(QLocale::c());
+    }
+    // No locale groups the digits, as no other number of the window is
+    // grouped: "10,000,047" would read as a decimal.
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::German, QLocale::Germany)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        StartWithMode(TframeCh::miTuning);
+        A()->pageTuner->cmbBox_TunerBy->setCurrentIndex(TchPageTuning::piFreq);
+        driver.QueueRead({0x06, 0x66, 0x68, 0x59});
+        Gen()->ChA()->Tuner()->ADCTimer();
+        EXPECT_EQ(A()->pageTuner->edtADCvalue->text(), QStringLiteral("10000047 Гц"));
         Stop();
         QLocale::setDefault(QLocale::c());
     }
