@@ -106,6 +106,15 @@ TSetupFiles::TSetupFiles(QMainWindow* window, TZyGen4* gen, TframeCh* frameA, Tf
                                             kFilter);
     };
 
+    // "…; выходы выключены" after an open holds only until an output is
+    // switched: then the status bar keeps just what was loaded.
+    for (TframeCh* frame : {frameA_, frameB_})
+        connect(frame->actCh_SetMode, &QAction::toggled, this, [this] {
+            if (lblSetupFile->text() == loadedText_)
+                lblSetupFile->setText(QStringLiteral("Настройки загружены из %1")
+                                          .arg(QFileInfo(fileName_).fileName()));
+        });
+
     window->setAcceptDrops(true);
     window->installEventFilter(this);
     RecentFiles->DropMissing();
@@ -174,10 +183,19 @@ void TSetupFiles::ShowLoaded(const TZyGen4SetupOpen& setup) {
 
 void TSetupFiles::ApplyOutputsOption() {
     const bool on = outputsOn_ && outputsOn_->Value() && gen_->GetActive();
-    lblSetupFile->setText(QStringLiteral("Настройки загружены из %1; выходы %2")
-                              .arg(QFileInfo(fileName_).fileName(),
-                                   on ? QStringLiteral("включены") : QStringLiteral("выключены")));
-    if (!on) return;
+    loadedText_ = QStringLiteral("Настройки загружены из %1; выходы %2")
+                      .arg(QFileInfo(fileName_).fileName(),
+                           on ? QStringLiteral("включены") : QStringLiteral("выключены"));
+    if (!on) {
+        lblSetupFile->setText(loadedText_);
+        return;
+    }
+    // Switching both on is no change of the operator's: the text is set after.
+    const struct TShowLoaded {
+        QLabel* label;
+        const QString& text;
+        ~TShowLoaded() { label->setText(text); }
+    } show{lblSetupFile, loadedText_};
     TBusyCursor busy;
     TZyGen4AutoUpdateSuspend batch(*gen_, true);
     for (TframeCh* frame : {frameA_, frameB_}) {

@@ -101,4 +101,5 @@ class TSetupFiles : public QObject, public TComponent {
     TZyAppBoolOption* outputsOn_;
     QString title_;  // the window's own title, without a file
     QString fileName_;
+    QString loadedText_;  // the status bar's text after the last open
 };

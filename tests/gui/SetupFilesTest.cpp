@@ -289,6 +289,11 @@ TEST_F(SetupFilesTest, OpenHoldsTheOutputsOffUntilTicked) {
     EXPECT_EQ(Gen()->ChA()->Mode(), ZGMdC_IntModulation);
     EXPECT_EQ(Gen()->ChB()->Mode(), ZGMdC_off);
     EXPECT_TRUE(messages.empty());
+
+    // "выходы выключены" goes with the next switch of an output.
+    ASSERT_TRUE(Files()->OpenSetup(file));
+    A()->actCh_SetMode->trigger();
+    EXPECT_EQ(Files()->lblSetupFile->text(), QStringLiteral("Настройки загружены из setup.zg4"));
 }
 
 // With the option on, the loaded modes start at once (connected only).
@@ -311,6 +316,8 @@ TEST_F(SetupFilesTest, OptionSwitchesTheLoadedModesOn) {
     const Lines frames = Frames();
     EXPECT_EQ(std::count(frames.begin(), frames.end(), "F0 00 00 00 00 00"), 2);
     EXPECT_GT(frames.size(), 2u);
+    B()->actCh_SetMode->trigger();  // and "включены" with the next switch
+    EXPECT_EQ(Files()->lblSetupFile->text(), QStringLiteral("Настройки загружены из setup.zg4"));
 }
 
 // Saving runs the transfer "Обновить" runs, with a cycle only when it changed
