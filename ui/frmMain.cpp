@@ -79,6 +79,7 @@ TfrmMain::TfrmMain(TDataModule* dm, bool simulation, const QString& setupFile, Q
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Универсальный двухканальный генератор Тайра-9"));
     setProperty("helpContext", 2020);
+    OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -393,7 +394,13 @@ void TfrmMain::btnHvwebClick() {
 }
 
 void TfrmMain::act_HvwebPageExecute() {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kMakerWebAddress)));
+    const QUrl url(QString::fromLatin1(kMakerWebAddress));
+    if (OpenUrl(url)) return;
+    TMessageBox::Show(this,
+                      QStringLiteral("Не удалось открыть домашнюю страницу: не найден веб-браузер."
+                                     "\nАдрес страницы: %1")
+                          .arg(url.toString()),
+                      act_HvwebPage->text(), miWarning, mbOK);
 }
 
 void TfrmMain::actHelpContentsExecute() {

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -9,6 +10,7 @@ class QMenu;
 class QPushButton;
 class QStatusBar;
 class QToolBar;
+class QUrl;
 class TDataModule;
 class TRemoteControl;
 class TSetupFiles;
@@ -93,6 +95,9 @@ class TfrmMain : public QMainWindow {
 
     // The maker's web page.
     static const char* const kMakerWebAddress;
+    // Hands an address to the user's web browser; false when none took it.
+    // Tests replace it.
+    std::function<bool(const QUrl&)> OpenUrl;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -577,4 +577,21 @@ TEST_F(OptionsDialogTest, MenuAndLogoOpenTheSameWebPage) {
     EXPECT_EQ(QApplication::focusWidget(), frm->btnGenUpdate);
 }
 
+// Without a web browser the page's address is said in a message.
+TEST_F(OptionsDialogTest, WebPageWithoutABrowserGivesTheAddress) {
+    QList<QUrl> asked;
+    frm->OpenUrl = [&](const QUrl& url) {
+        asked << url;
+        return false;
+    };
+    frm->act_HvwebPage->trigger();
+    ASSERT_EQ(asked.size(), 1);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption, QStringLiteral("Домашняя страница"));
+    EXPECT_EQ(messages[0].icon, miWarning);
+    EXPECT_EQ(messages[0].text,
+              QStringLiteral("Не удалось открыть домашнюю страницу: не найден веб-браузер.\n"
+                             "Адрес страницы: https://zypanel.example/"));
+}
+
 }  // namespace
