@@ -10,13 +10,11 @@
 #include "gen4/ZyGen4Channel.h"
 #include "gen4/ZyGen4FileLayout.h"
 #include "gen4/ZyGen4FileWriter.h"
-#include "gen4/ZyGen4NoDevice.h"
+#include "gen4/ZyGen4StartValues.h"
 #include "gen4/engines/ZyGen4DDSMod.h"
 #include "gen4/engines/ZyGen4IntModulation.h"
 #include "gen4/engines/ZyGen4LFM.h"
 #include "gen4/engines/ZyGen4Tuner.h"
-#include "platform/FakeTickSource.h"
-#include "platform/ManualTimerHost.h"
 
 namespace {
 
@@ -214,13 +212,7 @@ std::string AcceptedText(const TRule& r, const char* dots) {
 
 // The file of a generator with its start values.
 const std::vector<uint8_t>& StartFile() {
-    static const std::vector<uint8_t> bytes = [] {
-        TZyGen4NoDevice driver;
-        TFakeTickSource ticks;
-        TManualTimerHost timers;
-        TZyGen4 gen(nullptr, driver, ticks, timers);
-        return gen.SetupFile().Bytes();
-    }();
+    static const std::vector<uint8_t> bytes = ZyGen4StartValues().SetupFile().Bytes();
     return bytes;
 }
 

@@ -14,11 +14,12 @@
 
 #include "gen4/ZyGen4.h"
 #include "gen4/ZyGen4Channel.h"
-#include "props/EnumInfo.h"
-#include "props/PropertyTable.h"
+#include "gen4/ZyGen4StartValues.h"
 #include "platform/Exceptions.h"
 #include "platform/FakeTickSource.h"
 #include "platform/ManualTimerHost.h"
+#include "props/EnumInfo.h"
+#include "props/PropertyTable.h"
 #include "sim/VirtualInstrument.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -53,12 +54,12 @@ bool InRange(const std::string& accepted, double v) {
 
 // Every published value of `gen` is one a setter could have stored.
 void CheckHoldable(TZyGen4& gen) {
-    TBench start;
+    TZyGen4& start = ZyGen4StartValues();
     for (const TPropertyDef& def : TPropertyTable::Instance().All()) {
         if (def.ReadOnly()) continue;
         const TPropertyValue v = def.get(gen);
-        const bool asStarted = def.kind == vkDouble ? v.d == def.get(start.gen).d
-                                                    : v.i == def.get(start.gen).i;
+        const bool asStarted =
+            def.kind == vkDouble ? v.d == def.get(start).d : v.i == def.get(start).i;
         if (def.kind == vkEnum)
             Check(asStarted || def.enumInfo->Parse(std::to_string(v.i)).has_value(),
                   "an enumerator from a loaded file is in its list");
@@ -66,8 +67,8 @@ void CheckHoldable(TZyGen4& gen) {
             Check(InRange(def.accepted, def.kind == vkDouble ? v.d : static_cast<double>(v.i)),
                   "a number from a loaded file is in its accepted range");
     }
-    for (TZyGen4Channel* ch : {static_cast<TZyGen4Channel*>(gen.ChA()),
-                               static_cast<TZyGen4Channel*>(gen.ChB())}) {
+    for (TZyGen4Channel* ch :
+         {static_cast<TZyGen4Channel*>(gen.ChA()), static_cast<TZyGen4Channel*>(gen.ChB())}) {
         Check(ch->Frequency() >= 0 && ch->Frequency() <= TZyGen4Channel::kMaxFrequency,
               "a loaded carrier is within the channel's range");
         Check(ch->Amplitude() > 0 && ch->Amplitude() <= TZyGen4Channel::kMaxAmplitude,
