@@ -93,6 +93,7 @@ void TfrmMonitor::BuildControls() {
     pgMonitor->addTab(BuildPlots(), QStringLiteral("График"));
     layout->addWidget(pgMonitor, 1);
     lblSource = NewNamed<QLabel>("lblSource");
+    lblSource->setWordWrap(true);  // a long trace's line must not widen the window
     layout->addWidget(lblSource);
 
     tmrPoll = NewNamed<QTimer>("tmrPoll", this);
