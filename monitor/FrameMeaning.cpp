@@ -196,8 +196,8 @@ std::string InstrumentMeaning(const TCommandEntry& e, const uint8_t* f) {
 std::string FrameMeaning(const uint8_t* f, std::size_t length, const TInstrumentState& after) {
     if (!f || length == 0) return "пустой кадр";
     const TCommandEntry& e = LookupCommand(f[0]);
-    const bool full = length == 6;
-    switch (full ? e.family : e.command == cmReadADC ? cfInstrument : cfUnknown) {
+    // A frame cut short by a failed write means nothing.
+    switch (length == static_cast<std::size_t>(e.frameBytes) ? e.family : cfUnknown) {
         case cfInstrument:
             return InstrumentMeaning(e, f);
         case cfCarrier:

@@ -1,9 +1,11 @@
 #include "monitor/LinkReplay.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "monitor/FrameMeaning.h"
 #include "monitor/MeaningText.h"
+#include "sim/CommandTable.h"
 
 TLinkReplay::TLinkReplay() {
     sim_.FT_Open(0, handle_);
@@ -25,13 +27,13 @@ std::string TLinkReplay::ApplyWrite(const TTraceDriver::TTransfer& t) {
 std::string TLinkReplay::ApplyRead(const TTraceDriver::TTransfer& t) {
     // Take the answer the instrument queued, whatever the trace says it was.
     if (!t.ok) sim_.FailRead(sim_.ReadCount() + 1);
-    std::vector<uint8_t> answer(t.bytes.size() < 4 ? 4 : t.bytes.size());
+    const std::size_t size = static_cast<std::size_t>(LookupCommand(kReadAdcCode).answerBytes);
+    std::vector<uint8_t> answer(std::max(size, t.bytes.size()));
     uint32_t read = 0;
     sim_.FT_Read(handle_, answer.data(), static_cast<uint32_t>(answer.size()), read);
-    if (!t.ok || t.bytes.size() != 4) return "ответ АЦП не получен";
-    const uint32_t value = static_cast<uint32_t>(t.bytes[0]) << 24 |
-                           static_cast<uint32_t>(t.bytes[1]) << 16 |
-                           static_cast<uint32_t>(t.bytes[2]) << 8 | t.bytes[3];
+    if (!t.ok || t.bytes.size() != size) return "ответ АЦП не получен";
+    uint32_t value = 0;
+    for (uint8_t b : t.bytes) value = value << 8 | b;
     lastReading_ = value;
     return "ответ АЦП " + HexCode(value, 8);
 }

@@ -56,12 +56,22 @@ enum TCommandFamily : int32_t {
     cfKeying,      // control word and external keying times
 };
 
+// Bytes of a command frame on the wire, unless its entry says less.
+inline constexpr int kCommandFrameBytes = 6;
+// The code of the one read command, the ADC's.
+inline constexpr uint8_t kReadAdcCode = 0xFD;
+
 struct TCommandEntry {
     uint8_t code = 0;
     TCommand command = cmUnknown;
     TCommandFamily family = cfUnknown;
     int ch = 0;    // 0 = A, 1 = B; instrument-wide commands say 0
     int slot = 0;  // slot word frames: which slot
+    // A read command: its frame is shorter and the instrument answers it.
+    // The one read, the ADC's, is the code byte alone and answers four bytes,
+    // most significant first; every reader of the wire takes both from here.
+    int frameBytes = kCommandFrameBytes;
+    int answerBytes = 0;
 };
 
 // The entry of a frame's first byte; an unknown code gives cmUnknown.

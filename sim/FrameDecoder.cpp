@@ -67,11 +67,11 @@ void TFrameDecoder::Frame(const uint8_t* f, std::size_t length) {
     frameText_ = "frame " + std::to_string(frames_) + " (" + ToHex(f, length) + ")";
     blockKind_ = bkNone;
     const TCommandEntry& e = LookupCommand(f[0]);
-    if (e.command == cmReadADC) {
-        if (OnReadADC) OnReadADC();
+    if (e.answerBytes > 0) {
+        if (e.command == cmReadADC && OnReadADC) OnReadADC();
         return;
     }
-    if (length != TWireSplitter::kFrameBytes) return;  // cannot happen: only the ADC read is short
+    if (length != TWireSplitter::kFrameBytes) return;  // cannot happen: only reads are short
     switch (e.family) {
         case cfInstrument:
             InstrumentFrame(e, f);

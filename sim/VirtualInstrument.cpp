@@ -69,8 +69,9 @@ std::vector<std::string> TVirtualInstrument::StateLines() const {
 
 void TVirtualInstrument::AnswerADC() {
     const uint32_t v = fixedAdc_ ? *fixedAdc_ : NextDriftValue();
-    for (int shift = 24; shift >= 0; shift -= 8)
-        replies_.push_back(static_cast<uint8_t>(v >> shift));
+    // Most significant byte first, as many as the read answers.
+    for (int i = LookupCommand(kReadAdcCode).answerBytes - 1; i >= 0; --i)
+        replies_.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
 uint32_t TVirtualInstrument::NextDriftValue() {

@@ -20,24 +20,21 @@ void AddPiece(std::vector<TWireSplitter::TPiece>& pieces, TWireSplitter::TPieceK
 }  // namespace
 
 std::size_t TWireSplitter::FrameLength(uint8_t code) {
-    return code == kReadAdcCode ? 1 : kFrameBytes;
+    return static_cast<std::size_t>(LookupCommand(code).frameBytes);
 }
 
 uint32_t TWireSplitter::AnnouncedBlock(const uint8_t* frame, std::size_t length) {
     if (length < kFrameBytes) return 0;
-    switch (frame[0]) {
-        case 0x20:  // table upload, channel A: byte count
-        case 0x30:  // DDS memory upload, channel A: byte count
-        case 0x31:  // DDS memory upload, channel B: byte count
-            return FrameWord16(frame + 1);
-        case 0x21: {  // table upload, channel B: start and end address
-            const uint32_t start = FrameWord16(frame + 1);
-            const uint32_t end = FrameWord16(frame + 3);
-            return end > start ? end - start : 0;
-        }
-        default:
-            return 0;
+    const TCommandEntry& e = LookupCommand(frame[0]);
+    if (e.command == cmLoadModTable && e.ch == 1) {
+        // Channel B's table upload gives its start and end address.
+        const uint32_t start = FrameWord16(frame + 1);
+        const uint32_t end = FrameWord16(frame + 3);
+        return end > start ? end - start : 0;
     }
+    // The other uploads give their byte count.
+    if (e.command == cmLoadModTable || e.command == cmLoadKeyTable) return FrameWord16(frame + 1);
+    return 0;
 }
 
 std::vector<TWireSplitter::TPiece> TWireSplitter::Feed(const uint8_t* data, std::size_t count,

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "sim/CommandTable.h"
+
 // Cuts the byte stream written to the instrument into command frames and the
 // data blocks that upload frames announce. Frames and blocks may arrive split
 // over any number of writes. The splitter is a small value: copy it to learn how
@@ -32,14 +34,13 @@ class TWireSplitter {
     std::size_t PendingFrameBytes() const { return have_; }
     uint32_t PendingBlockBytes() const { return blockLeft_; }
 
-    // Bytes on the wire for a frame starting with `code`: 1 for the ADC read,
-    // 6 for every other code (unknown codes included).
+    // Bytes on the wire for a frame starting with `code`, from the command
+    // table: 1 for the ADC read, 6 for every other code (unknown ones too).
     static std::size_t FrameLength(uint8_t code);
     // Data bytes that follow a complete frame: the table uploads announce them.
     static uint32_t AnnouncedBlock(const uint8_t* frame, std::size_t length);
 
-    static constexpr std::size_t kFrameBytes = 6;
-    static constexpr uint8_t kReadAdcCode = 0xFD;
+    static constexpr std::size_t kFrameBytes = kCommandFrameBytes;
 
   private:
     std::array<uint8_t, kFrameBytes> frame_{};
