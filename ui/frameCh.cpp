@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "gen4/ZyGen4.h"
@@ -240,13 +241,38 @@ void TframeCh::ApplyToChannel() {
     ApplyCarrierAndPage(mode);
 }
 
+namespace {
+bool NotTaken(TSetResult r) {
+    return r == srRefused || r == srDropped;
+}
+}  // namespace
+
 void TframeCh::ApplyCarrierAndPage(TZyGen4ModesCommon mode) {
-    if (mode != ZGMdC_LFM)
-        Channel->Set_sinFrequency(TZyGen4::Conv_Value(EditNumber(edtFreq), 1000000, 1000));
-    Channel->Set_sinAmplitude(TZyGen4::Conv_AdBToAmpl(EditNumber(edtAmpl->lineEdit())));
-    Channel->SetPhase(EditNumber(edtPhase));
+    // A value the channel does not take is dropped, and the panel shows the
+    // one kept; the status bar says so.
+    QStringList dropped;
+    if (mode != ZGMdC_LFM) {
+        const double mhz = EditNumber(edtFreq);
+        if (NotTaken(Channel->Set_sinFrequency(TZyGen4::Conv_Value(mhz, 1000000, 1000))))
+            dropped << QStringLiteral("Частота %1 МГц вне диапазона 0…%2 МГц; оставлена %3 МГц")
+                           .arg(FloatToStr(mhz), FloatToStr(TZyGen4Channel::kMaxFrequency / 1000.0),
+                                FloatToStr(
+                                    TZyGen4::Conv_Value(Channel->Frequency(), 1000, 1000000)));
+    }
+    const double dB = EditNumber(edtAmpl->lineEdit());
+    if (NotTaken(Channel->Set_sinAmplitude(TZyGen4::Conv_AdBToAmpl(dB))))
+        dropped << QStringLiteral("Уровень %1 dB выше 0 dB; оставлен %2 dB")
+                       .arg(FloatToStr(dB),
+                            FloatToStr(TZyGen4::Conv_Value(
+                                TZyGen4::Conv_AmplTodB(Channel->Amplitude()), 1, 1, -3)));
+    const double degrees = EditNumber(edtPhase);
+    if (NotTaken(Channel->SetPhase(degrees)))
+        dropped << QStringLiteral("Фаза %1° вне диапазона 0…%2°; оставлена %3°")
+                       .arg(FloatToStr(degrees), FloatToStr(TZyGen4Channel::kPhaseLimit),
+                            FloatToStr(Channel->Phase()));
     ApplyModePage(mode);
     ShowCarrier();
+    if (!dropped.isEmpty() && OnNote) OnNote(dropped.join(QStringLiteral("; ")));
 }
 
 TZyGen4ModesCommon TframeCh::SelectedMode() const {
@@ -327,7 +353,12 @@ void TframeCh::actCh_SetModeExecute() {
 }
 
 void TframeCh::UpdateLinkState() {
-    if (!Gen()->GetActive()) actCh_SetMode->setChecked(false);
+    if (!Gen()->GetActive() && actCh_SetMode->isChecked()) {
+        actCh_SetMode->setChecked(false);
+        if (OnNote)
+            OnNote(QStringLiteral("Генератор не подключён: выход канала %1 не включён")
+                       .arg(QLatin1Char(ChLetter)));
+    }
     ShowOutputColor();
     ApplyNow();
 }

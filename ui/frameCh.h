@@ -74,6 +74,9 @@ class TframeCh : public QFrame, public TComponent {
     THook OnModeSelect;
     THook OnLFMPrepare;
     THook OnIntModApplied;
+    // A line for the status bar: a value the channel did not take, or an
+    // output that cannot go on without the link.
+    std::function<void(const QString&)> OnNote;
 
     // --- Operations called from outside -------------------------------------
     void InitFrame();

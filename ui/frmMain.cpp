@@ -293,6 +293,7 @@ void TfrmMain::FormCreate() {
         frame->OnModeSelect = [this](TframeCh* f) { ChFrameSetMode(f); };
         frame->OnLFMPrepare = [this](TframeCh* f) { ChLFMmodePrep(f); };
         frame->OnIntModApplied = [this](TframeCh* f) { ChIntModPrep(f); };
+        frame->OnNote = [this](const QString& text) { StatBarMain->showMessage(text); };
     }
     UpdateActions();
     // A set-up named at start is opened before the auto-connect, which then
@@ -363,6 +364,10 @@ void TfrmMain::act_UpdateChlsExecute() {
     ValidateFocusedEdit();
     btnGenUpdate->setFocus(Qt::OtherFocusReason);
     const TFocusRestorer restore(focused);
+    StatBarMain->clearMessage();
+    if (!Gen->GetActive())
+        StatBarMain->showMessage(
+            QStringLiteral("Генератор не подключён: параметры каналов не отправлены"));
     UpdateChannels();
 }
 

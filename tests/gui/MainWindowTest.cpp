@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QStatusBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -119,6 +121,47 @@ TEST_F(MainWindowTest, TextThatIsNoNumberStopsTheTransferWithAMessage) {
     EXPECT_TRUE(Gen()->AutoUpdate());
     const auto frames = Frames();
     EXPECT_NE(std::find(frames.begin(), frames.end(), "04 03 33 33 33 00"), frames.end());
+}
+
+// A value the channel does not take is dropped, the kept one shown, and the
+// status bar says what was typed, the range and what was kept; without the
+// link, ticking an output or Enter says that nothing went out.
+TEST_F(MainWindowTest, DroppedValuesAndMissingLinkAreSaidInTheStatusBar) {
+    Start();
+    ShowActive();
+    A()->edtFreq->setFocus();
+    QTest::keyClick(A()->edtFreq, Qt::Key_Return);
+    EXPECT_EQ(frm->StatBarMain->currentMessage(),
+              QStringLiteral("Генератор не подключён: параметры каналов не отправлены"));
+    QTest::keyClick(frm.get(), Qt::Key_F2);
+    EXPECT_EQ(frm->StatBarMain->currentMessage(),
+              QStringLiteral("Генератор не подключён: выход канала A не включён"));
+
+    Connect();
+    A()->actCh_SetMode->trigger();
+    const struct {
+        QLineEdit* edit;
+        const char* typed;
+        const char* said;
+        const char* kept;
+    } rows[] = {
+        {A()->edtFreq, "999", "Частота 999 МГц вне диапазона 0…200 МГц; оставлена 1 МГц", "1"},
+        {A()->edtPhase, "400", "Фаза 400° вне диапазона 0…360°; оставлена 0°", "0"},
+        {A()->edtAmpl->lineEdit(), "5", "Уровень 5 dB выше 0 dB; оставлен 0 dB", "0"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        row.edit->setFocus();
+        row.edit->setText(QString::fromUtf8(row.typed));
+        QTest::keyClick(row.edit, Qt::Key_Return);
+        EXPECT_EQ(frm->StatBarMain->currentMessage().toStdString(), row.said);
+        EXPECT_EQ(row.edit->text().toStdString(), row.kept);
+    }
+    // A value taken says nothing.
+    A()->edtFreq->setText(QStringLiteral("5"));
+    QTest::keyClick(A()->edtFreq, Qt::Key_Return);
+    EXPECT_TRUE(frm->StatBarMain->currentMessage().isEmpty());
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(MainWindowTest, OutputKeysNeedAConnection) {
