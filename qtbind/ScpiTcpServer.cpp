@@ -5,7 +5,7 @@
 #include <QTcpSocket>
 
 #include "scpi/ScpiEngine.h"
-#include "scpi/ScpiError.h"
+#include "scpi/ScpiListenAddress.h"
 
 namespace {
 
@@ -13,6 +13,8 @@ namespace {
 // no more than this is read ahead of the lines that run.
 constexpr qint64 kMaxPendingOutput = 1 << 20;
 constexpr qint64 kReadChunk = 1 << 16;
+// How often waiting messages ask again whether they may run.
+constexpr int kRetryMs = 10;
 
 const char kBusyLine[] = "-200,\"Execution error;another client is connected\"\n";
 
@@ -21,7 +23,10 @@ const char kBusyLine[] = "-200,\"Execution error;another client is connected\"\n
 TScpiTcpServer::TScpiTcpServer(TScpiEngine& engine, QObject* parent)
     : QObject(parent), engine_(engine) {
     setObjectName(QStringLiteral("ScpiServer"));
-    connect(&server_, &QTcpServer::newConnection, this, &TScpiTcpServer::Accept);
+    retry_.setSingleShot(true);
+    retry_.setInterval(kRetryMs);
+    connect(&retry_, &QTimer::timeout, this, &TScpiTcpServer::Pump);
+    connect(&server_, &QTcpServer::newConnection, this, &TScpiTcpServer::Pump);
 }
 
 TScpiTcpServer::~TScpiTcpServer() {
@@ -30,13 +35,12 @@ TScpiTcpServer::~TScpiTcpServer() {
 
 bool TScpiTcpServer::Listen(const QString& address, quint16 port) {
     Close();
-    QHostAddress host;
-    if (!host.setAddress(address)) {
+    if (!IsScpiListenAddress(address.toStdString())) {
         errorText_ = QStringLiteral("«%1» — не IP-адрес").arg(address);
         emit StateChanged();
         return false;
     }
-    const bool ok = server_.listen(host, port);
+    const bool ok = server_.listen(QHostAddress(address), port);
     errorText_ = ok ? QString() : server_.errorString();
     emit StateChanged();
     return ok;
@@ -45,73 +49,94 @@ bool TScpiTcpServer::Listen(const QString& address, quint16 port) {
 void TScpiTcpServer::Close() {
     DropClient();
     server_.close();
+    retry_.stop();
     emit StateChanged();
 }
 
 QString TScpiTcpServer::AddressText() const {
-    const QHostAddress host = server_.serverAddress();
-    const QString text = host.protocol() == QAbstractSocket::IPv6Protocol
-                             ? QStringLiteral("[%1]").arg(host.toString())
-                             : host.toString();
-    return text + QStringLiteral(":") + QString::number(server_.serverPort());
+    return server_.serverAddress().toString() + QStringLiteral(":") +
+           QString::number(server_.serverPort());
 }
 
-void TScpiTcpServer::Accept() {
-    // A client that has left, though its end is not read yet, makes room for
-    // the next one, which waits until what the leaving one sent has run.
-    if (client_ && ClientHasLeft()) return;
-    while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        if (client_) {
-            socket->write(kBusyLine, sizeof kBusyLine - 1);
-            socket->disconnectFromHost();
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+void TScpiTcpServer::Pump() {
+    // A message that runs the event loop leaves what arrives meanwhile to
+    // this call.
+    if (pumping_) return;
+    pumping_ = true;
+    while (client_ || TakeClient()) {
+        if (!MayRun()) {
+            retry_.start();
+            break;
+        }
+        Serve();
+        if (client_ && !ClientFinished()) {
+            RefuseWaiting();
+            break;
+        }
+        DropClient();
+    }
+    pumping_ = false;
+}
+
+bool TScpiTcpServer::TakeClient() {
+    QTcpSocket* socket = server_.nextPendingConnection();
+    if (!socket) return false;
+    client_ = socket;
+    client_->setParent(this);
+    // Qt reads no further ahead than this, so a client that sends faster
+    // than the lines run meets TCP's own flow control.
+    client_->setReadBufferSize(kReadChunk);
+    // A client that left before it was taken said so to nobody: Pump looks at
+    // its state, not only at this signal.
+    connect(client_, &QTcpSocket::readyRead, this, &TScpiTcpServer::Pump);
+    connect(client_, &QTcpSocket::bytesWritten, this, &TScpiTcpServer::Pump);
+    connect(client_, &QTcpSocket::disconnected, this, &TScpiTcpServer::Pump);
+    emit StateChanged();
+    return true;
+}
+
+void TScpiTcpServer::Serve() {
+    TScpiLineBuffer::TItem item;
+    while (client_ && MayRun()) {
+        if (client_->bytesToWrite() >= kMaxPendingOutput) break;
+        if (lines_.Next(item)) {
+            const std::string answer = engine_.ExecuteLine(item);
+            // The client may have been dropped while the message ran.
+            if (client_ && client_->state() == QAbstractSocket::ConnectedState && !answer.empty())
+                client_->write(answer.data(), static_cast<qint64>(answer.size()));
             continue;
         }
-        client_ = socket;
-        client_->setParent(this);
-        // Qt reads no further ahead than this, so a client that sends
-        // faster than the lines run meets TCP's own flow control.
-        client_->setReadBufferSize(kReadChunk);
-        connect(client_, &QTcpSocket::readyRead, this, &TScpiTcpServer::Receive);
-        connect(client_, &QTcpSocket::bytesWritten, this, &TScpiTcpServer::Receive);
-        connect(client_, &QTcpSocket::disconnected, this, &TScpiTcpServer::DropClient);
-        emit StateChanged();
-        Receive();  // what arrived with the connection
-    }
-}
-
-void TScpiTcpServer::Receive() {
-    if (!client_) return;
-    RunLines();
-    while (client_ && client_->bytesToWrite() < kMaxPendingOutput && client_->bytesAvailable()) {
+        if (client_->bytesAvailable() <= 0) break;
         const QByteArray bytes = client_->read(kReadChunk);
         lines_.Append(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-        RunLines();
     }
-}
-
-void TScpiTcpServer::RunLines() {
-    // Should a message ever run the event loop, the lines that arrive
-    // meanwhile wait for this loop instead of starting another.
-    if (running_) return;
-    running_ = true;
-    TScpiLineBuffer::TItem item;
-    while (client_ && client_->bytesToWrite() < kMaxPendingOutput && lines_.Next(item)) {
-        if (item.tooLong) {
-            engine_.PushError(seTooMuchData, "line longer than 65536 bytes");
-            continue;
-        }
-        const std::string answer = engine_.Execute(item.line);
-        // The client may have gone while the message ran.
-        if (client_ && !answer.empty())
-            client_->write(answer.data(), static_cast<qint64>(answer.size()));
-    }
-    running_ = false;
+    if (client_ && !MayRun()) retry_.start();
 }
 
 bool TScpiTcpServer::ClientHasLeft() const {
+    if (client_->state() != QAbstractSocket::ConnectedState) return true;
     pollfd fd{static_cast<int>(client_->socketDescriptor()), POLLRDHUP, 0};
     return fd.fd < 0 || (::poll(&fd, 1, 0) > 0 && (fd.revents & (POLLRDHUP | POLLHUP | POLLERR)));
+}
+
+bool TScpiTcpServer::ClientFinished() const {
+    return client_->state() != QAbstractSocket::ConnectedState && client_->bytesAvailable() <= 0 &&
+           !lines_.HasReady();
+}
+
+void TScpiTcpServer::RefuseWaiting() {
+    // A client that is leaving makes room for the next one, which waits
+    // until what the leaving one sent has run.
+    if (!server_.hasPendingConnections() || ClientHasLeft()) return;
+    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        if (socket->state() != QAbstractSocket::ConnectedState) {
+            socket->deleteLater();
+            continue;
+        }
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        socket->write(kBusyLine, sizeof kBusyLine - 1);
+        socket->disconnectFromHost();
+    }
 }
 
 void TScpiTcpServer::DropClient() {
@@ -123,6 +148,4 @@ void TScpiTcpServer::DropClient() {
     gone->abort();
     gone->deleteLater();
     emit StateChanged();
-    if (server_.hasPendingConnections())
-        QMetaObject::invokeMethod(this, &TScpiTcpServer::Accept, Qt::QueuedConnection);
 }

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 #include <QTcpServer>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "scpi/ScpiLineBuffer.h"
@@ -11,10 +13,11 @@ class QTcpSocket;
 class TScpiEngine;
 
 // The window's SCPI server: the engine behind a TCP socket, on the GUI thread.
-// One client at a time (a second one gets an error line and is closed, unless
-// the first has already left); each line is one program message. A client
-// that stops reading is not read from until it takes its answers, and one that
-// leaves mid-line leaves nothing behind.
+// One client at a time: a second one gets an error line and is closed, unless
+// the first has already left, in which case it waits until what the first
+// sent has run. Each line is one program message. A client that stops reading
+// is not read from until it takes its answers, and one that leaves mid-line
+// leaves nothing behind; one that has gone never keeps the next one out.
 class TScpiTcpServer : public QObject {
     Q_OBJECT
 
@@ -22,10 +25,16 @@ class TScpiTcpServer : public QObject {
     explicit TScpiTcpServer(TScpiEngine& engine, QObject* parent = nullptr);
     ~TScpiTcpServer() override;
 
-    // Listens on `address` (dotted IPv4 or IPv6) at `port`, closing what was
-    // open before; false, with ErrorText(), when it cannot.
+    // Listens on `address` (dotted IPv4, as IsScpiListenAddress takes it) at
+    // `port`, closing what was open before; false, with ErrorText(), when it
+    // cannot.
     bool Listen(const QString& address, quint16 port);
     void Close();
+
+    // Messages run only while this answers true (an empty one: always).
+    // Meanwhile they wait, in order, and nothing more is read; they run as
+    // soon as it answers true again, which is asked every few milliseconds.
+    void SetMayRun(std::function<bool()> mayRun) { mayRun_ = std::move(mayRun); }
 
     bool IsListening() const { return server_.isListening(); }
     bool HasClient() const { return client_ != nullptr; }
@@ -38,12 +47,19 @@ class TScpiTcpServer : public QObject {
     void StateChanged();
 
   private:
-    void Accept();
+    // Everything the server does, from every signal: takes the next client
+    // when there is none, runs what the client sent as far as allowed, drops
+    // it once it has gone and its lines have run, refuses the ones waiting.
+    void Pump();
+    bool TakeClient();
+    // Reads and runs the client's lines while the answers waiting stay small.
+    void Serve();
+    bool MayRun() const { return !mayRun_ || mayRun_(); }
     // The client closed its end, whether or not Qt has read that yet.
     bool ClientHasLeft() const;
-    void Receive();
-    // Runs the lines received while the answers waiting stay small.
-    void RunLines();
+    // It has gone and nothing it sent is left to run.
+    bool ClientFinished() const;
+    void RefuseWaiting();
     void DropClient();
 
     TScpiEngine& engine_;
@@ -51,5 +67,7 @@ class TScpiTcpServer : public QObject {
     QTcpSocket* client_ = nullptr;
     TScpiLineBuffer lines_;
     QString errorText_;
-    bool running_ = false;  // inside RunLines
+    std::function<bool()> mayRun_;
+    QTimer retry_;          // asks mayRun_ again while messages wait
+    bool pumping_ = false;  // inside Pump
 };

@@ -1,13 +1,16 @@
 #include "ui/RemoteControl.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 
 #include "gen4/ZyGen4.h"
 #include "gen4/ZyGen4Channel.h"
+#include "gen4/engines/ZyGen4Tuner.h"
 #include "options/ZyAppOptionsRepository.h"
 #include "qtbind/ScpiTcpServer.h"
 #include "scpi/ScpiEngine.h"
 #include "ui/DataModule.h"
+#include "ui/chPageTuning.h"
 #include "ui/frameCh.h"
 
 TRemoteControl::TRemoteControl(TDataModule* dm, QObject* parent)
@@ -24,7 +27,9 @@ TRemoteControl::TRemoteControl(TDataModule* dm, QObject* parent)
     engine_ = std::make_unique<TScpiEngine>(
         *dm_->ZyGen(), ZyPanelScpiIdentity(QCoreApplication::applicationVersion().toStdString()));
     engine_->AfterChange = [this] { ShowInPanels(); };
+    engine_->BeforeMessage = [this] { ArmFromPanels(); };
     server_ = std::make_unique<TScpiTcpServer>(*engine_);
+    server_->SetMayRun([gen = dm_->ZyGen()] { return !gen->InUpdateCycle(); });
     connect(server_.get(), &TScpiTcpServer::StateChanged, this, &TRemoteControl::StatusChanged);
 }
 
@@ -41,11 +46,11 @@ void TRemoteControl::Apply() {
         server_->Close();
         return;
     }
-    const QString address = QString::fromStdString(AddressOption->Value()).trimmed();
-    if (server_->IsListening() &&
-        server_->AddressText().endsWith(QStringLiteral(":%1").arg(port)) &&
-        server_->AddressText().startsWith(address))
+    const QString address = QString::fromStdString(AddressOption->Value());
+    if (server_->IsListening() && address == address_ && port == port_)
         return;  // a connected client stays
+    address_ = address;
+    port_ = port;
     server_->Listen(address, static_cast<quint16>(port));
 }
 
@@ -68,10 +73,32 @@ void TRemoteControl::ShowInPanels() {
 
 // The panel's carrier, pages and mode list from the channel, without applying
 // anything back, so that a later "Обновить" sends what the client set. An
-// output that is off keeps in its list the mode it starts with.
+// output that is off shows in its list the mode it starts with, so that
+// ticking it starts what OUTPut ON would.
 void TRemoteControl::ShowInPanel(TframeCh* frame) {
     if (!frame || !frame->Channel) return;
-    const TZyGen4ModesCommon mode = frame->Channel->Mode();
-    frame->ShowSetup(mode == ZGMdC_off ? frame->SelectedMode() : mode);
+    frame->ShowSetup(engine_->ArmedMode(frame->Channel->IsChannelA() ? 1 : 2));
     frame->SyncWithChannel();
+    // The tuning page's reading names the parameter tuned and shows its
+    // value, as when the page's own selector chose it.
+    const TZyGen4Tuner* tuner = frame->Channel->Tuner();
+    QLabel* label = frame->pageTuner->lblADCparam;
+    switch (tuner->Type()) {
+        case ZGAFPms_freq:
+            label->setText(QStringLiteral("Частота"));
+            break;
+        case ZGAFPms_phase:
+            label->setText(QStringLiteral("Фаза"));
+            break;
+        default:
+            label->setText(QStringLiteral("Амплитуда"));
+            break;
+    }
+    frame->ShowADCValue();
+}
+
+void TRemoteControl::ArmFromPanels() {
+    for (TframeCh* frame : {dm_->ChAFrame, dm_->ChBFrame})
+        if (frame && frame->Channel && frame->Channel->Mode() == ZGMdC_off)
+            engine_->Arm(frame->Channel->IsChannelA() ? 1 : 2, frame->SelectedMode());
 }

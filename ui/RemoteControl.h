@@ -18,7 +18,10 @@ class TZyAppStrOption;
 // управление" (off, port 5025, address 127.0.0.1 unless another one is typed
 // in), the SCPI engine over the data module's generator and its server on the
 // GUI thread. After every message that changed the generator the panels show
-// the new values, as after "Обновить".
+// the new values, as after "Обновить", and an output that is off shows the
+// mode it will start with, whoever chose it. A client's messages never run
+// inside the generator's update cycle (nor inside the question it may ask):
+// they wait, in order, until the cycle has ended.
 class TRemoteControl : public QObject, public TComponent {
     Q_OBJECT
 
@@ -45,9 +48,14 @@ class TRemoteControl : public QObject, public TComponent {
 
   private:
     void ShowInPanels();
-    static void ShowInPanel(TframeCh* frame);
+    void ShowInPanel(TframeCh* frame);
+    // The modes the panels choose for outputs that are off, into the engine.
+    void ArmFromPanels();
 
     TDataModule* dm_;
+    // Where the server was last told to listen.
+    QString address_;
+    int port_ = 0;
     std::unique_ptr<TScpiEngine> engine_;
     std::unique_ptr<TScpiTcpServer> server_;
 };

@@ -1,5 +1,10 @@
 // The window's SCPI server, offscreen: its options, the status bar line, and
 // the panels following what a client sets.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -10,6 +15,8 @@
 #include <QTcpSocket>
 #include <functional>
 
+#include "gen4/engines/ZyGen4IntModulation.h"
+#include "options/ZyAppStrOption.h"
 #include "props/PropertyTable.h"
 #include "qtbind/ScpiTcpServer.h"
 #include "tests/fixtures/GuiFixture.h"
@@ -69,12 +76,30 @@ class RemoteControlTest : public GuiFixture {
         return all;
     }
 
+    // Connects to the server with a plain socket, sends `bytes` and closes,
+    // without the window's loop running meanwhile.
+    void ConnectAndClose(const std::string& bytes) const {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(port);
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        if (!bytes.empty()) {
+            EXPECT_EQ(::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL),
+                      static_cast<ssize_t>(bytes.size()));
+        }
+        ::close(fd);
+    }
+
     quint16 port = 0;
 };
 
 TEST_F(RemoteControlTest, AClientChangesTheFrequencyAndThePanelShowsIt) {
     StartServing();
     frm->show();
+    Connect();
     const QString where = QStringLiteral("127.0.0.1:%1").arg(port);
     EXPECT_EQ(Status(), QStringLiteral("SCPI: %1, ждёт клиента").arg(where));
 
@@ -120,6 +145,115 @@ TEST_F(RemoteControlTest, OneClientAtATimeAndOneThatComesStraightBackIsServed) {
     ASSERT_TRUE(QTest::qWaitFor([&third] { return third.canReadLine(); }, 5000));
     EXPECT_EQ(third.readLine(), "-200,\"Execution error;another client is connected\"\n");
     EXPECT_EQ(Query(second, "SOUR1:FREQ?"), QStringLiteral("7000000"));
+}
+
+// Clients that connect and close at once, hundreds of times, some before the
+// window's loop has seen the last one go, never keep the next one out: it is
+// served, and never told that another client is connected.
+TEST_F(RemoteControlTest, ClientsThatLeaveAtOnceNeverKeepTheNextOneOut) {
+    StartServing();
+    for (int round = 0; round < 300; ++round) {
+        ConnectAndClose(round % 2 ? "FREQ " + std::to_string(1000 + round) + "\n" : "");
+        if (round % 7 == 0) QCoreApplication::processEvents();
+    }
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, port);
+    EXPECT_EQ(Query(client, "*IDN?").section(QLatin1Char(','), 0, 1),
+              QStringLiteral("ZyPanel,TAYRA-9"));
+    // What the last of them sent ran before.
+    EXPECT_EQ(Query(client, "FREQ?"), QStringLiteral("1299"));
+    client.disconnectFromHost();
+
+    for (int round = 0; round < 60; ++round) {
+        QTcpSocket leaving;
+        leaving.connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_EQ(Query(leaving, "*OPC?"), QStringLiteral("1")) << round;
+        leaving.disconnectFromHost();
+        QTcpSocket next;
+        next.connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_EQ(Query(next, "*OPC?"), QStringLiteral("1")) << round;
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !frm->RemoteControl->Server()->HasClient(); }, 5000));
+}
+
+// Ticking A starts AM above the overmodulation limit: the question opens
+// inside the update cycle. A client's message that arrives meanwhile waits
+// until the cycle, with the question, has ended, and then switches the output
+// off: the instrument ends with what the model and the panel say.
+TEST_F(RemoteControlTest, AClientsMessageWaitsForTheCycleAndTheQuestionItRaised) {
+    StartServing();
+    Connect();
+    Gen()->ChA()->IntModulation()->SetType(ZGAFPms_ampl);
+    A()->ShowSetup(ZGMdC_IntModulation);
+    QTcpSocket client;
+    ConnectClient(client);
+
+    int questions = 0;
+    bool answeredDuringTheQuestion = true;
+    TMessageBox::SetHandler([&](const TMessageRequest&) {
+        ++questions;
+        EXPECT_TRUE(Gen()->InUpdateCycle());
+        client.write("OUTP1 OFF;*OPC?\n");
+        client.flush();
+        QTest::qWait(300);  // the window's loop runs, as under a modal box
+        answeredDuringTheQuestion = client.bytesAvailable() > 0;
+        return mrNo;
+    });
+    A()->actCh_SetMode->trigger();
+    EXPECT_EQ(questions, 1);
+    EXPECT_FALSE(answeredDuringTheQuestion);
+    ASSERT_TRUE(QTest::qWaitFor([&client] { return client.canReadLine(); }, 5000));
+    EXPECT_EQ(client.readLine(), "1\n");
+
+    EXPECT_EQ(Gen()->ChA()->Mode(), ZGMdC_off);
+    EXPECT_FALSE(A()->chBox_ChOpen->isChecked());
+    EXPECT_EQ(Query(client, "OUTP1?"), QStringLiteral("0"));
+    // The last frames sent are a cycle of the model's set-up.
+    const std::vector<std::string> sent = Frames();
+    Gen()->UpdateMode();
+    const std::vector<std::string> all = Frames();
+    const std::vector<std::string> cycle(all.begin() + static_cast<long>(sent.size()), all.end());
+    ASSERT_LE(cycle.size(), sent.size());
+    EXPECT_EQ(std::vector<std::string>(sent.end() - static_cast<long>(cycle.size()), sent.end()),
+              cycle);
+}
+
+// An output that is off shows the mode it will start, whoever chose it; the
+// tuning reading names what a client tunes; and an output stays off while the
+// instrument is not connected.
+TEST_F(RemoteControlTest, PanelsShowWhatTheOutputsWillDo) {
+    StartServing();
+    Connect();
+    QTcpSocket client;
+    ConnectClient(client);
+
+    EXPECT_EQ(Query(client, "SOUR1:FSK ON;*OPC?"), QStringLiteral("1"));
+    EXPECT_EQ(A()->cmbBoxChMode->currentIndex(), TframeCh::miXSK);
+    A()->actCh_SetMode->trigger();
+    EXPECT_EQ(Gen()->ChA()->Mode(), ZGMdC_DDSMod);
+    // The panel's own choice is what OUTPut ON starts.
+    B()->cmbBoxChMode->setCurrentIndex(TframeCh::miTuning);
+    EXPECT_EQ(Query(client, "OUTP2 ON;:SOUR2:TUN?"), QStringLiteral("1"));
+    EXPECT_EQ(Gen()->ChB()->Mode(), ZGMdC_tuning);
+
+    const auto* reading = A()->pageTuner;
+    for (const char* type : {"FREQ", "PHAS", "POW"}) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(Query(client, QByteArray("TUN ON;TUN:TYPE ") + type + ";*OPC?"),
+                  QStringLiteral("1"));
+        EXPECT_EQ(reading->lblADCparam->text(), *type == 'F' ? QStringLiteral("Частота")
+                                                : *type == 'P' && type[1] == 'H'
+                                                    ? QStringLiteral("Фаза")
+                                                    : QStringLiteral("Амплитуда"));
+        EXPECT_EQ(reading->edtADCvalue->text(), reading->ADCValueText());
+        EXPECT_FALSE(reading->edtADCvalue->text().isEmpty());
+    }
+
+    EXPECT_EQ(Query(client, "*CLS;:OUTP1 OFF;OUTP2 OFF;:SYST:CONN OFF;:OUTP1 ON;OUTP1?"),
+              QStringLiteral("0"));
+    EXPECT_EQ(Query(client, "SYST:ERR?"), QStringLiteral("-200,\"Execution error;not connected\""));
+    EXPECT_EQ(Gen()->ChA()->Mode(), ZGMdC_off);
+    EXPECT_FALSE(A()->chBox_ChOpen->isChecked());
 }
 
 // After a client's change every page shows what the channel now holds, so
@@ -197,6 +331,32 @@ TEST_F(RemoteControlTest, OffByDefaultTheOptionsPageTurnsItOnOnLoopback) {
     EXPECT_FALSE(frm->RemoteControl->Server()->IsListening());
     EXPECT_TRUE(Status().startsWith(QStringLiteral("SCPI: не удалось открыть localhost:")))
         << Status().toStdString();
+}
+
+// The window takes the addresses zygen4 takes, and any change of address or
+// port moves the server there.
+TEST_F(RemoteControlTest, AddressesAreCheckedAsZygen4ChecksThemAndAnyChangeMovesTheServer) {
+    StartServing();
+    TRemoteControl* remote = frm->RemoteControl;
+    for (const char* refused : {"0", "127.1", "0x7f.1", "localhost", "::1"}) {
+        SCOPED_TRACE(refused);
+        remote->AddressOption->SetValue(refused);
+        remote->Apply();
+        EXPECT_FALSE(remote->Server()->IsListening());
+        EXPECT_TRUE(
+            Status().startsWith(QStringLiteral("SCPI: не удалось открыть %1:").arg(refused)))
+            << Status().toStdString();
+    }
+    for (const char* address : {"127.0.0.12", "127.0.0.1"}) {
+        remote->AddressOption->SetValue(address);
+        remote->Apply();
+        EXPECT_EQ(remote->Server()->AddressText(), QStringLiteral("%1:%2").arg(address).arg(port));
+    }
+    // The same address again keeps a connected client.
+    QTcpSocket client;
+    ConnectClient(client);
+    remote->Apply();
+    EXPECT_TRUE(remote->Server()->HasClient());
 }
 
 }  // namespace
