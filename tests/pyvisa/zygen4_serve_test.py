@@ -5,10 +5,13 @@ Each mode family gets its own server on the virtual instrument. The client
 sets the family's set-up, reads every value back and finds the error queue
 empty; the server, stopped with SIGTERM, prints the instrument's state, which
 must equal the state zygen4 reaches with the same set-up given as steps.
-ZYGEN4 names the executable.
+Garbage lines and a link failure leave errors that PyVISA reads with its
+default encoding, ASCII. ZYGEN4 names the executable; ZY_USBEMU_PRELOAD, when
+set, the emulated USB bus for LD_PRELOAD, on which the link fails.
 """
 
 import os
+import random
 import signal
 import socket
 import subprocess
@@ -91,13 +94,16 @@ def free_port():
 
 
 class Server:
-    """zygen4 --serve on the virtual instrument, printing its state when stopped."""
+    """zygen4 --serve on the virtual instrument, printing its state when stopped;
+    or, given `env`, on the FTDI bridge that environment provides."""
 
-    def __init__(self):
+    def __init__(self, env=None):
         self.port = free_port()
+        device = SIM if env is None else []
+        steps = ["state"] if env is None else []
         self.process = subprocess.Popen(
-            [ZYGEN4, *SIM, "--serve", f"127.0.0.1:{self.port}", "state"],
-            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+            [ZYGEN4, *device, "--serve", f"127.0.0.1:{self.port}", *steps],
+            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
         # Connect only once it listens.
         line = self.process.stdout.readline()
         if not line.startswith("Serving SCPI on"):
@@ -125,9 +131,9 @@ class Zygen4ServeTest(unittest.TestCase):
                 server.process.communicate()
         self.rm.close()
 
-    def serve(self):
+    def serve(self, env=None):
         """A new server on the constructor's values, and a client connected to it."""
-        server = Server()
+        server = Server(env)
         self.servers.append(server)
         inst = self.rm.open_resource(f"TCPIP0::127.0.0.1::{server.port}::SOCKET",
                                      read_termination="\n", write_termination="\n",
@@ -165,6 +171,59 @@ class Zygen4ServeTest(unittest.TestCase):
                     capture_output=True, text=True, timeout=60)
                 self.assertEqual(stepped.returncode, 0, stepped.stderr)
                 self.assertEqual(served, stepped.stdout.splitlines())
+
+    def read_errors(self, inst):
+        """Every entry of the error queue, read as PyVISA reads text: ASCII."""
+        errors = []
+        while True:
+            entry = inst.query("SYST:ERR?")
+            self.assertTrue(all(0x20 <= ord(c) < 0x7F for c in entry), entry)
+            if entry.startswith("0,"):
+                return errors
+            errors.append(entry)
+
+    def test_garbage_lines_leave_errors_read_in_ascii(self):
+        server, inst = self.serve()
+        rng = random.Random(26)
+        # Bytes of every value but the line end; no ';' or '?', so that no
+        # query can hide in them and every line leaves errors only.
+        alphabet = [b for b in range(256) if b not in b"\n;?"]
+        codes = set()
+        for batch in range(250):
+            for _ in range(8):
+                line = bytes(rng.choice(alphabet) for _ in range(rng.randint(1, 80)))
+                inst.write_raw(line + b"\n")
+            for entry in self.read_errors(inst):
+                codes.add(int(entry.split(",")[0]))
+        self.assertTrue(codes)
+        inst.write_raw(b'SYST:PROP "\xd0\xa7\x00\xff",1\n')
+        self.assertEqual(self.read_errors(inst),
+                         ['-224,"Illegal parameter value;no property \\xD0\\xA7\\x00\\xFF"'])
+        inst.close()
+        server.stop()
+
+    @unittest.skipUnless(os.environ.get("ZY_USBEMU_PRELOAD"), "needs the emulated USB bus")
+    def test_a_link_failure_is_read_in_ascii_and_connecting_again_restores_the_set_up(self):
+        # The cable is pulled at bulk transfer 40 and plugged in again.
+        env = dict(os.environ, LD_PRELOAD=os.environ["ZY_USBEMU_PRELOAD"], ZY_USBEMU="replug=40")
+        server, inst = self.serve(env)
+        set_up = "OUTP1 ON;:SOUR1:FREQ 2 MHZ;POW -6;:OUTP2 ON;:SOUR2:FSK ON"
+        inst.write("SYST:CONN ON;:" + set_up)
+        errors = []
+        for step in range(40):
+            inst.write(f"SOUR1:PHAS {step}")
+            errors = self.read_errors(inst)
+            if errors:
+                break
+        self.assertEqual(len(errors), 1, errors)
+        self.assertRegex(errors[0], r'^-240,"Hardware error;link failed writing a (command|data '
+                                    r'block) \(FT_\w+\), link closed"$')
+        self.assertEqual(inst.query("SYST:CONN?"), "0")
+        self.assertEqual(inst.query("SYST:CONN ON;CONN?;:OUTP1?;OUTP2?;:SOUR2:FSK?;:SOUR1:FREQ?"),
+                         "1;1;1;1;2000000")
+        self.assertEqual(self.read_errors(inst), [])
+        inst.close()
+        server.stop()
 
 
 if __name__ == "__main__":
