@@ -27,6 +27,7 @@
 #include "qtbind/HtmlHelp.h"
 #include "qtbind/OptionsLocation.h"
 #include "qtbind/QtTimerHost.h"
+#include "qtbind/StartupProbe.h"
 #include "qtbind/ZyApplication.h"
 #include "sim/VirtualInstrument.h"
 #include "ui/ColorValue.h"
@@ -198,6 +199,7 @@ int main(int argc, char** argv) {
         // Closing the main window ends the program even with the monitor open.
         frmMonitor.setAttribute(Qt::WA_QuitOnClose, false);
         frmMain.frmMonitor = &frmMonitor;
+        InstallStartupProbe(&frmMain);  // ZY_STARTUP_PROBE only: bench/BenchStartup.cpp
         frmMain.show();
         result = TZyApplication::exec();
     } catch (...) {
