@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
-TTransferRing::TTransferRing(std::size_t capacity) : slots_(std::max<std::size_t>(capacity, 1)) {}
+TTransferRing::TTransferRing(std::size_t capacity)
+    : capacity_(std::max<std::size_t>(capacity, 1)) {}
 
 void TTransferRing::Push(uint32_t ms, const TTraceDriver::TTransfer& transfer,
                          double referenceMHz) {
-    TTransferRecord& slot = slots_[next_ % slots_.size()];
+    // Until the ring is full the next record goes after the last one; the
+    // storage doubles, never beyond the capacity.
+    if (slots_.size() < capacity_) {
+        if (slots_.size() == slots_.capacity())
+            slots_.reserve(std::min(capacity_, std::max<std::size_t>(64, 2 * slots_.size())));
+        slots_.emplace_back();
+    }
+    TTransferRecord& slot = slots_[next_ % capacity_];
     slot.ms = ms;
     slot.referenceMHz = referenceMHz;
     slot.transfer.kind = transfer.kind;
@@ -14,7 +22,7 @@ void TTransferRing::Push(uint32_t ms, const TTraceDriver::TTransfer& transfer,
     // assign() reuses the slot's buffer once the ring has gone round.
     slot.transfer.bytes.assign(transfer.bytes.begin(), transfer.bytes.end());
     ++next_;
-    if (next_ - first_ > slots_.size()) {
+    if (next_ - first_ > capacity_) {
         ++first_;
         ++dropped_;
     }
@@ -26,5 +34,5 @@ void TTransferRing::Clear() {
 
 void TTransferRing::ForEachFrom(uint64_t from,
                                 const std::function<void(const TTransferRecord&)>& fn) const {
-    for (uint64_t seq = std::max(from, first_); seq < next_; ++seq) fn(slots_[seq % slots_.size()]);
+    for (uint64_t seq = std::max(from, first_); seq < next_; ++seq) fn(slots_[seq % capacity_]);
 }

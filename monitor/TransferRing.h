@@ -18,7 +18,9 @@ struct TTransferRecord {
 
 // The last `capacity` transfers, oldest first. Every transfer gets a sequence
 // number counted from 0 over the ring's life, so a reader that remembers the
-// next number it wants learns both what is new and how many it missed.
+// next number it wants learns both what is new and how many it missed. The
+// storage grows as transfers come, up to `capacity` records, so a program
+// that sends little never holds the whole ring.
 class TTransferRing {
   public:
     static constexpr std::size_t kDefaultCapacity = 100000;
@@ -30,7 +32,7 @@ class TTransferRing {
     // Forgets every record; sequence numbers go on.
     void Clear();
 
-    std::size_t Capacity() const { return slots_.size(); }
+    std::size_t Capacity() const { return capacity_; }
     std::size_t Size() const { return static_cast<std::size_t>(next_ - first_); }
     // Records pushed out by newer ones (a Clear drops nothing).
     uint64_t Dropped() const { return dropped_; }
@@ -41,8 +43,9 @@ class TTransferRing {
     void ForEachFrom(uint64_t from, const std::function<void(const TTransferRecord&)>& fn) const;
 
   private:
-    std::vector<TTransferRecord> slots_;
-    uint64_t first_ = 0;  // sequence number of the oldest record kept
-    uint64_t next_ = 0;   // sequence number the next record gets
+    std::size_t capacity_;
+    std::vector<TTransferRecord> slots_;  // grows to capacity_, then goes round
+    uint64_t first_ = 0;                  // sequence number of the oldest record kept
+    uint64_t next_ = 0;                   // sequence number the next record gets
     uint64_t dropped_ = 0;
 };
