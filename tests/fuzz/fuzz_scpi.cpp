@@ -1,12 +1,15 @@
-// Bytes from a client, cut into lines as the servers cut them, run by the
-// SCPI engine over a generator connected to the virtual instrument. Whatever
-// arrives, nothing may crash or hang, every response is a whole line, the
-// error queue keeps its bound, and the model and the instrument stay sound:
-// carrier values within their ranges and not one malformed frame.
+// Bytes from a client, cut into lines and run as both servers do
+// (TScpiEngine::ExecuteLine), by the SCPI engine over a generator connected
+// to the virtual instrument. Whatever arrives, nothing may crash or hang,
+// every response is a whole line of printable ASCII, and so is every error
+// entry read back; the error queue keeps its bound, and the model and the
+// instrument stay sound: carrier values within their ranges and not one
+// malformed frame.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "gen4/ZyGen4.h"
@@ -15,7 +18,6 @@
 #include "platform/FakeTickSource.h"
 #include "platform/ManualTimerHost.h"
 #include "scpi/ScpiEngine.h"
-#include "scpi/ScpiError.h"
 #include "scpi/ScpiLineBuffer.h"
 #include "sim/VirtualInstrument.h"
 
@@ -23,6 +25,14 @@ namespace {
 
 void Check(bool sound) {
     if (!sound) std::abort();
+}
+
+// A response: printable ASCII, and one line end, at its end.
+void CheckResponse(const std::string& response) {
+    if (response.empty()) return;
+    Check(response.back() == '\n');
+    for (std::size_t i = 0; i + 1 < response.size(); ++i)
+        Check(response[i] >= 0x20 && response[i] < 0x7F);
 }
 
 void CheckCarrier(const TZyGen4Channel& ch) {
@@ -45,16 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     lines.Append(std::string_view(reinterpret_cast<const char*>(data), size));
     TScpiLineBuffer::TItem item;
     while (lines.Next(item)) {
-        if (item.tooLong) {
-            engine.PushError(seTooMuchData);
-            continue;
-        }
-        const std::string response = engine.Execute(item.line);
-        Check(response.empty() || response.find('\n') == response.size() - 1);
+        CheckResponse(engine.ExecuteLine(item));
         Check(engine.Errors().Count() <= TScpiErrorQueue::kCapacity);
         CheckCarrier(*gen.ChA());
         CheckCarrier(*gen.ChB());
     }
+    while (engine.Errors().Count() > 0) CheckResponse(engine.Execute("SYST:ERR?"));
     Check(sim.ProtocolErrorCount() == 0);
     return 0;
 }

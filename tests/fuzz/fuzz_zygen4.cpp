@@ -2,7 +2,9 @@
 // "--device sim --fast": parsing, every step, the trace and the exit status.
 // Input: one argument per line. The run works in a scratch folder; arguments
 // naming another folder (a '/') are not run, and waits are kept short so that
-// each run stays quick.
+// each run stays quick. --serve is never run: it serves until a signal and
+// would listen on whatever address it is given; the server's line handling
+// is fuzzed through the engine by fuzz_scpi.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,11 +20,12 @@
 
 namespace {
 
-// Arguments the run may take: files only in the scratch folder, and waits of
-// at most 9999 simulated milliseconds.
+// Arguments the run may take: files only in the scratch folder, waits of at
+// most 9999 simulated milliseconds, and no server.
 bool Harmless(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i].find('/') != std::string::npos) return false;
+        if (args[i].rfind("--serve", 0) == 0) return false;
         if (args[i] == "wait" && i + 1 < args.size() && args[i + 1].size() > 4) return false;
     }
     return true;
