@@ -13,6 +13,7 @@
 #include "qtbind/HtmlHelp.h"
 #include "qtbind/MessageBox.h"
 #include "qtbind/ZyApplication.h"
+#include "ui/RemoteControl.h"
 #include "ui/frameCh.h"
 #include "ui/frmOptions.h"
 
@@ -30,17 +31,20 @@ TDMmain::TDMmain(TUsbDriver& driver, TTickSource& ticks, TTimerHost& timers,
     // the tap gets it at its reference input.
     tap_ = dynamic_cast<TLinkTap*>(&driver);
     if (tap_) tap_->ReferenceSource = [gen] { return gen->RefFreq(); };
-    gen->OnADCTimer = [this](TZyGen4Channel* ch) { ZyGenADCTimer(ch); };
-    gen->AfterUpdate = [this](TZyGen4* sender) { ZyGenAfterUpdate(sender); };
-    gen->OnChangeActiveState = [this](TZyGen4* sender) { ZyGenChangeActiveState(sender); };
-    gen->OnChModeChange = [this](TZyGen4Channel* ch, bool val) { ZyGenChModeChange(ch, val); };
-    gen->OnGenResponseWait = [this](TZyGen4* sender) { ZyGenGenResponseWait(sender); };
-    gen->OnOverModulation = [this](TZyGen4Channel* ch, double val) {
-        OldZyGenOverModulation(ch, val);
-    };
-    // OnFTError, OnParamValueError and OnErrorFile stay unassigned: link
+    genListeners_.push_back(gen->OnADCTimer.Add([this](TZyGen4Channel* ch) { ZyGenADCTimer(ch); }));
+    genListeners_.push_back(
+        gen->AfterUpdate.Add([this](TZyGen4* sender) { ZyGenAfterUpdate(sender); }));
+    genListeners_.push_back(
+        gen->OnChangeActiveState.Add([this](TZyGen4* sender) { ZyGenChangeActiveState(sender); }));
+    genListeners_.push_back(gen->OnChModeChange.Add(
+        [this](TZyGen4Channel* ch, bool val) { ZyGenChModeChange(ch, val); }));
+    genListeners_.push_back(
+        gen->OnGenResponseWait.Add([this](TZyGen4* sender) { ZyGenGenResponseWait(sender); }));
+    genListeners_.push_back(gen->OnOverModulation.Add(
+        [this](TZyGen4Channel* ch, double val) { OldZyGenOverModulation(ch, val); }));
+    // Nobody here listens to OnFTError, OnParamValueError or OnErrorFile: link
     // failures reach the operator as the exception's message, and refused
-    // values are simply not taken (the panels then show what was kept).
+    // values are said by the panels (which show what was kept).
 
     DataModuleCreate(optionsFileName);
 }
@@ -143,6 +147,8 @@ void TDMmain::ZyGenGenResponseWait(TZyGen4*) {}
 
 void TDMmain::OldZyGenOverModulation(TZyGen4Channel* ch, double val) {
     if (!ChAFrame || !ChBFrame) return;
+    // A client's message gets an error entry from the remote control instead.
+    if (RemoteControl && RemoteControl->MessageRunning()) return;
     // Captioned by the mode whose depth or deviation leaves no room for the
     // level, and naming the channel: both channels may ask in one update.
     const QChar letter = ch == zyGen_->ChA() ? QLatin1Char('A') : QLatin1Char('B');

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "ui/DataModule.h"
 
 class TLinkTap;
@@ -63,5 +65,6 @@ class TDMmain : public QObject, public TComponent, public TDataModule {
 
     std::unique_ptr<TZyAppOptionsRepository> zyAppOptionsRep_;
     std::unique_ptr<TZyGen4> zyGen_;
-    TLinkTap* tap_ = nullptr;  // the monitor's tap, when the driver is one
+    std::vector<TSubscription> genListeners_;  // to zyGen_'s events
+    TLinkTap* tap_ = nullptr;                  // the monitor's tap, when the driver is one
 };

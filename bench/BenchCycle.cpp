@@ -77,8 +77,9 @@ int main(int argc, char** argv) {
     gen.SetAutoUpdate(false);
     gen.ChA()->SetMode(ZGMdC_gen);
     gen.ChB()->SetMode(ZGMdC_gen);
-    gen.SetActive(true);                      // AutoUpdate off: opens without a cycle
-    gen.OnGenResponseWait = [](TZyGen4*) {};  // as the application assigns it
+    gen.SetActive(true);  // AutoUpdate off: opens without a cycle
+    // As the application listens to it.
+    const TSubscription waiting = gen.OnGenResponseWait.Add([](TZyGen4*) {});
 
     driver.writes = 0;
     const double cpu0 = ProcessCpuSeconds();

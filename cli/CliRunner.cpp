@@ -84,12 +84,9 @@ TCliRunner::TCliRunner(const TCliOptions& options, std::ostream& out, std::ostre
 
 TCliRunner::~TCliRunner() {
     if (!gen_) return;
-    // The handlers refer to this runner, which the generator may outlive
+    // The listeners refer to this runner, which the generator may outlive
     // by a moment while it is destroyed.
-    gen_->OnParamValueError = nullptr;
-    gen_->OnADCTimer = nullptr;
-    gen_->OnOverModulation = nullptr;
-    gen_->OnErrorFile = nullptr;
+    listeners_.clear();
     gen_.reset();
 }
 
@@ -109,23 +106,27 @@ std::string TCliRunner::ChannelName(const TZyGen4Channel* ch) const {
 }
 
 void TCliRunner::AssignEvents() {
-    gen_->OnParamValueError = [this](TZyGen4Channel* ch, TZyGen4Parameters param, double* value) {
-        valueRejected_ = true;
-        // The assignment as written, or the channel's value the check names.
-        const std::string what = current_ && current_->kind == TCliStep::skSet
-                                     ? current_->text
-                                     : ChannelName(ch) + " " + ParameterName(param) + " " +
-                                           (value ? Shortest(*value) : std::string("?"));
-        err_ << "zygen4: " << what << ": out of range, rejected\n";
-    };
-    gen_->OnOverModulation = [this](TZyGen4Channel* ch, double limit) {
+    // While serving, the clients' messages get these as error entries.
+    listeners_.push_back(gen_->OnParamValueError.Add(
+        [this](TZyGen4Channel* ch, TZyGen4Parameters param, double* value) {
+            if (serving_) return;
+            valueRejected_ = true;
+            // The assignment as written, or the channel's value the check names.
+            const std::string what = current_ && current_->kind == TCliStep::skSet
+                                         ? current_->text
+                                         : ChannelName(ch) + " " + ParameterName(param) + " " +
+                                               (value ? Shortest(*value) : std::string("?"));
+            err_ << "zygen4: " << what << ": out of range, rejected\n";
+        }));
+    listeners_.push_back(gen_->OnOverModulation.Add([this](TZyGen4Channel* ch, double limit) {
+        if (serving_) return;
         err_ << "zygen4: " << ChannelName(ch) << ".Amplitude " << Shortest(ch->Amplitude())
              << " is above the overmodulation limit " << Shortest(limit) << "; left as it is\n";
-    };
-    gen_->OnADCTimer = [this](TZyGen4Channel* ch) {
+    }));
+    listeners_.push_back(gen_->OnADCTimer.Add([this](TZyGen4Channel* ch) {
         out_ << "ADC " << (ch->IsChannelA() ? "A" : "B") << " " << ch->Tuner()->ADCValue() << "\n";
-    };
-    gen_->OnErrorFile = [this](TZyGen4*) { fileError_ = true; };
+    }));
+    listeners_.push_back(gen_->OnErrorFile.Add([this](TZyGen4*) { fileError_ = true; }));
 }
 
 TCliExit TCliRunner::Run() {
@@ -202,6 +203,11 @@ void TCliRunner::Serve() {
     TScpiEngine engine(*gen_, ZyPanelScpiIdentity(ZY_VERSION));
     TScpiSocketServer server(engine, options_.serve->address, options_.serve->port);
     TStopOnSignals stopOnSignals(server);
+    serving_ = true;
+    struct TLeave {
+        bool& serving;
+        ~TLeave() { serving = false; }
+    } leave{serving_};
     // The line a script waits for before it connects.
     out_ << "Serving SCPI on " << options_.serve->address << ":" << server.Port() << std::endl;
     server.Run();

@@ -4,8 +4,10 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "cli/CliOptions.h"
+#include "platform/Event.h"
 #include "platform/FtdiAccess.h"
 
 class TCliDevice;
@@ -58,8 +60,10 @@ class TCliRunner {
     const TCliStep* current_ = nullptr;  // the step that runs, for messages
     bool valueRejected_ = false;         // OnParamValueError during this step
     bool fileError_ = false;             // OnErrorFile during this step
+    bool serving_ = false;               // clients' messages report to them
 
     // The generator goes first, while what it runs on still exists.
     std::unique_ptr<TCliDevice> device_;
     std::unique_ptr<TZyGen4> gen_;
+    std::vector<TSubscription> listeners_;  // to gen_'s events
 };

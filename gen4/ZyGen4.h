@@ -9,6 +9,7 @@
 #include "gen4/ZyGen4Types.h"
 #include "gen4/engines/EngineSetter.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/FtStatus.h"
 #include "platform/TickSource.h"
 #include "platform/TimerHost.h"
@@ -22,13 +23,14 @@ class TZyGen4Options;
 class TZyGen4FileReader;
 class TZyGen4FileWriter;
 
-// Event types. An empty function is an unassigned event.
-using TZyGen4NotifyEvent = std::function<void(TZyGen4* Sender)>;
+// Event types: any number of listeners, each kept by the subscription Add
+// returns. An event nobody listens to does nothing.
+using TZyGen4NotifyEvent = TEvent<TZyGen4* /*Sender*/>;
 using TZyGen4ParamValueErrorEvent =
-    std::function<void(TZyGen4Channel* ch, TZyGen4Parameters param, double* value)>;
-using TZyGen4ChannelEvent = std::function<void(TZyGen4Channel* ch)>;
-using TZyGen4ChModeChangeEvent = std::function<void(TZyGen4Channel* ch, bool val)>;
-using TZyGen4OverModulationEvent = std::function<void(TZyGen4Channel* ch, double val)>;
+    TEvent<TZyGen4Channel* /*ch*/, TZyGen4Parameters /*param*/, double* /*value*/>;
+using TZyGen4ChannelEvent = TEvent<TZyGen4Channel* /*ch*/>;
+using TZyGen4ChModeChangeEvent = TEvent<TZyGen4Channel* /*ch*/, bool /*val*/>;
+using TZyGen4OverModulationEvent = TEvent<TZyGen4Channel* /*ch*/, double /*val*/>;
 
 // The whole instrument: the USB link with its command frames, the two
 // channels, the options, the DDS clock and the value conversions. Every change

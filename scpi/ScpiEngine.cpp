@@ -63,43 +63,26 @@ TZyGen4Channel* TScpiCall::Channel() const {
     return gen.ChA();
 }
 
-// While a message runs, the generator reports to the engine: a rejected value
-// becomes an error entry instead of a message box, and a link failure is
-// taken from the exception that follows it.
-struct TScpiEngine::TEventGuard {
-    explicit TEventGuard(TScpiEngine& engine)
-        : gen(engine.gen_),
-          paramValueError(std::move(gen.OnParamValueError)),
-          overModulation(std::move(gen.OnOverModulation)),
-          ftError(std::move(gen.OnFTError)) {
-        gen.OnParamValueError = [&engine](TZyGen4Channel*, TZyGen4Parameters, double*) {
-            engine.rejected_ = true;
-        };
-        gen.OnOverModulation = [&engine](TZyGen4Channel* ch, double limit) {
-            engine.PushError(seSettingsConflict,
-                             std::string(ch->IsChannelA() ? "ChA" : "ChB") + ".Amplitude " +
-                                 FormatScpiNumber(ch->Amplitude()) +
-                                 " is above the overmodulation limit " + FormatScpiNumber(limit));
-        };
-        gen.OnFTError = [&engine](TZyGen4*) { engine.linkFailed_ = true; };
-    }
-    ~TEventGuard() {
-        gen.OnParamValueError = std::move(paramValueError);
-        gen.OnOverModulation = std::move(overModulation);
-        gen.OnFTError = std::move(ftError);
-    }
-    TEventGuard(const TEventGuard&) = delete;
-    TEventGuard& operator=(const TEventGuard&) = delete;
-
-    TZyGen4& gen;
-    TZyGen4ParamValueErrorEvent paramValueError;
-    TZyGen4OverModulationEvent overModulation;
-    TZyGen4NotifyEvent ftError;
-};
-
 TScpiEngine::TScpiEngine(TZyGen4& gen, TScpiIdentity identity)
     : gen_(gen), identity_(std::move(identity)) {
     AddInstrumentCommands(tree_);
+    // While a message runs, the generator reports to the engine: a rejected
+    // value becomes an error entry, and a link failure is taken from the
+    // exception that follows it.
+    listeners_.push_back(
+        gen_.OnParamValueError.Add([this](TZyGen4Channel*, TZyGen4Parameters, double*) {
+            if (inMessage_) rejected_ = true;
+        }));
+    listeners_.push_back(gen_.OnOverModulation.Add([this](TZyGen4Channel* ch, double limit) {
+        if (!inMessage_) return;
+        PushError(seSettingsConflict, std::string(ch->IsChannelA() ? "ChA" : "ChB") +
+                                          ".Amplitude " + FormatScpiNumber(ch->Amplitude()) +
+                                          " is above the overmodulation limit " +
+                                          FormatScpiNumber(limit));
+    }));
+    listeners_.push_back(gen_.OnFTError.Add([this](TZyGen4*) {
+        if (inMessage_) linkFailed_ = true;
+    }));
 }
 
 TScpiEngine::~TScpiEngine() = default;
@@ -141,7 +124,11 @@ std::string TScpiEngine::ExecuteLine(const TScpiLineBuffer::TItem& item) {
 
 std::string TScpiEngine::Execute(std::string_view message) {
     if (BeforeMessage) BeforeMessage();
-    TEventGuard guard(*this);
+    inMessage_ = true;
+    struct TLeave {
+        bool& inMessage;
+        ~TLeave() { inMessage = false; }
+    } leave{inMessage_};
     linkFailed_ = false;
     path_.clear();
     opcPending_ = false;
@@ -169,7 +156,7 @@ std::string TScpiEngine::Execute(std::string_view message) {
     // disconnect.
     if (linkDropped_) {
         linkDropped_ = false;
-        if (gen_.OnChangeActiveState) gen_.OnChangeActiveState(&gen_);
+        gen_.OnChangeActiveState(&gen_);
     }
     // Every operation is complete once the message, with its cycle, is done.
     if (opcPending_) esr_ |= kEsrOperationComplete;
@@ -302,23 +289,23 @@ void TScpiEngine::SetProperty(const TPropertyDef& def, const TPropertyValue& val
         autoUpdateWritten_ = true;
         return;
     }
-    const TPropertyValue before = def.get(gen_);
     rejected_ = false;
-    def.set(gen_, value);
+    const TSetResult result = def.set(gen_, value);
     if (def.path == "Active") {
         if (value.b && !gen_.GetActive())
             throw TScpiError{seHardwareError, "cannot connect to the instrument (" +
                                                   FtStatusInfo().Name(gen_.Status()) + ")"};
         return;
     }
-    if (rejected_) throw TScpiError{seDataOutOfRange, def.path + " " + text(value)};
+    if (result == srRefused || rejected_)
+        throw TScpiError{seDataOutOfRange, def.path + " " + text(value)};
     // Setters drop some values silently (a sweep top below the carrier, a
-    // reference clock while the internal one is used); a script must learn it.
-    const TPropertyValue now = def.get(gen_);
-    if (!now.Equals(def.kind, value))
+    // reference clock while the internal one is used) or store a substitute;
+    // a script must learn it.
+    if (result == srDropped || result == srAdjusted)
         throw TScpiError{seIllegalParameterValue,
                          def.path + "=" + text(value) + " was not taken; " + def.path +
-                             (now.Equals(def.kind, before) ? " stays " : " is now ") + text(now)};
+                             (result == srDropped ? " stays " : " is now ") + text(def.get(gen_))};
 }
 
 TZyGen4ModesCommon TScpiEngine::ArmedMode(int channel) const {

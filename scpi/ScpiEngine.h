@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gen4/ZyGen4Types.h"
+#include "platform/Event.h"
 #include "props/PropertyValue.h"
 #include "scpi/ScpiErrorQueue.h"
 #include "scpi/ScpiLineBuffer.h"
@@ -58,6 +59,9 @@ class TScpiEngine {
     // Fired before each message: a host with its own mode choice for an
     // output that is off (the window's panel) tells it through Arm.
     std::function<void()> BeforeMessage;
+    // A message is running: the generator's questions are the engine's to
+    // answer (with an error entry), not the window's.
+    bool InMessage() const { return inMessage_; }
 
     // --- For the command handlers ------------------------------------------
     TZyGen4& Gen() const { return gen_; }
@@ -89,8 +93,6 @@ class TScpiEngine {
     TScpiErrorQueue& Errors();
 
   private:
-    struct TEventGuard;
-
     void RunUnit(std::string_view text, std::vector<std::string>& responses);
     std::string RunCommon(const TScpiUnit& unit);
     // Ends a hold: one update cycle (as "Обновить" does).
@@ -110,11 +112,13 @@ class TScpiEngine {
     bool opcPending_ = false;  // *OPC in this message
 
     bool held_ = false;
-    bool resumeAutoUpdate_ = false;   // AutoUpdate when the hold ends
-    bool autoUpdateWritten_ = false;  // a command of the message set it
-    bool rejected_ = false;           // OnParamValueError during a command
-    bool linkFailed_ = false;         // OnFTError during the message
-    bool linkDropped_ = false;        // DropFailedLink closed the link
+    bool resumeAutoUpdate_ = false;         // AutoUpdate when the hold ends
+    bool autoUpdateWritten_ = false;        // a command of the message set it
+    bool rejected_ = false;                 // OnParamValueError during a command
+    bool linkFailed_ = false;               // OnFTError during the message
+    bool linkDropped_ = false;              // DropFailedLink closed the link
+    bool inMessage_ = false;                // Execute is running a message
+    std::vector<TSubscription> listeners_;  // to the generator's events
 
     TZyGen4ModesCommon armed_[2] = {ZGMdC_gen, ZGMdC_gen};
     bool external_[2][3] = {};

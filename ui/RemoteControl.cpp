@@ -54,6 +54,10 @@ void TRemoteControl::Apply() {
     server_->Listen(address, static_cast<quint16>(port));
 }
 
+bool TRemoteControl::MessageRunning() const {
+    return engine_ && engine_->InMessage();
+}
+
 QString TRemoteControl::StatusText() const {
     if (!EnabledOption->Value()) return {};
     if (!server_->IsListening())

@@ -42,6 +42,9 @@ class TRemoteControl : public QObject, public TComponent {
     // connected, why it could not start, or "" while it is off.
     QString StatusText() const;
     TScpiTcpServer* Server() const { return server_.get(); }
+    // A client's message is running: its questions are answered with error
+    // entries, not asked in the window.
+    bool MessageRunning() const;
 
   signals:
     void StatusChanged();

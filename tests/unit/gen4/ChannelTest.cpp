@@ -75,9 +75,8 @@ TEST(ZyGen4ChannelCompat, AllModePairs) {
                 const TZyGen4ModesCommon before = self->Mode();  // AB1 joins both
 
                 std::vector<std::pair<TZyGen4Channel*, bool>> events;
-                gen.OnChModeChange = [&](TZyGen4Channel* ch, bool val) {
-                    events.emplace_back(ch, val);
-                };
+                const TSubscription listening = gen.OnChModeChange.Add(
+                    [&](TZyGen4Channel* ch, bool val) { events.emplace_back(ch, val); });
                 self->SetMode(mode);
 
                 SCOPED_TRACE(std::string(setA ? "A" : "B") + " set to " + std::to_string(mode) +
@@ -101,7 +100,6 @@ TEST(ZyGen4ChannelCompat, AllModePairs) {
                     EXPECT_EQ(that->Mode(), other);
                     EXPECT_EQ(events, (Events{{self, false}}));
                 }
-                gen.OnChModeChange = nullptr;
             }
         }
     }
@@ -109,12 +107,12 @@ TEST(ZyGen4ChannelCompat, AllModePairs) {
 
 TEST_F(GenFixture, CarrierRangeChecks) {
     std::vector<std::pair<TZyGen4Parameters, double>> errors;
-    gen->OnParamValueError = [&](TZyGen4Channel* ch, TZyGen4Parameters param, double* value) {
+    Listen(gen->OnParamValueError, [&](TZyGen4Channel* ch, TZyGen4Parameters param, double* value) {
         EXPECT_EQ(ch, &A());
         errors.emplace_back(param, *value);
-    };
+    });
     int cycles = 0;
-    gen->AfterUpdate = [&](TZyGen4*) { ++cycles; };
+    Listen(gen->AfterUpdate, [&](TZyGen4*) { ++cycles; });
     Connect();
     cycles = 0;
 
@@ -181,12 +179,12 @@ TEST_F(GenFixture, OverModulationLimitPerMode) {
 
 TEST_F(GenFixture, OverModulationQuestionBeforeAmplitudeTuning) {
     std::vector<double> asked;
-    gen->OnOverModulation = [&](TZyGen4Channel* ch, double max) {
+    Listen(gen->OnOverModulation, [&](TZyGen4Channel* ch, double max) {
         EXPECT_EQ(ch, &A());
         // No polling while the question is open.
         EXPECT_FALSE(A().Tuner()->ADCTimerEnabled());
         asked.push_back(max);
-    };
+    });
     A().SetMode(ZGMdC_tuning);
     A().Tuner()->SetADCTimerEnabled(true);
     A().Tuner()->SetType(ZGAFPms_ampl);
@@ -210,7 +208,7 @@ TEST_F(GenFixture, OverModulationQuestionBeforeAmplitudeTuning) {
 
     // An answer whose nested cycle fails still gives the polling back.
     A().Set_sinAmplitude(80);
-    gen->OnOverModulation = [&](TZyGen4Channel*, double) { throw Exception("link"); };
+    Listen(gen->OnOverModulation, [&](TZyGen4Channel*, double) { throw Exception("link"); });
     EXPECT_THROW(start(), Exception);
     EXPECT_TRUE(A().Tuner()->ADCTimerEnabled());
 }
@@ -395,11 +393,11 @@ TEST_F(GenFixture, EngineSettersTakeTheirRangesAndUpdateOnce) {
     };
 
     std::vector<std::pair<TZyGen4Parameters, double>> reports;
-    gen->OnParamValueError = [&](TZyGen4Channel*, TZyGen4Parameters param, double* value) {
+    Listen(gen->OnParamValueError, [&](TZyGen4Channel*, TZyGen4Parameters param, double* value) {
         reports.emplace_back(param, *value);
-    };
+    });
     int cycles = 0;
-    gen->AfterUpdate = [&](TZyGen4*) { ++cycles; };
+    Listen(gen->AfterUpdate, [&](TZyGen4*) { ++cycles; });
     Connect();
     for (const TRow& row : rows) {
         SCOPED_TRACE(testing::Message() << row.property << ", last accepted " << row.lastAccepted);
@@ -428,7 +426,8 @@ TEST_F(GenFixture, EngineSettersTakeTheirRangesAndUpdateOnce) {
 // dropped silently, stored as another value, or taken.
 TEST_F(GenFixture, SettersAnswerWhatTheyDid) {
     int reported = 0;
-    gen->OnParamValueError = [&](TZyGen4Channel*, TZyGen4Parameters, double*) { ++reported; };
+    Listen(gen->OnParamValueError,
+           [&](TZyGen4Channel*, TZyGen4Parameters, double*) { ++reported; });
     struct Case {
         const char* what;
         std::function<TSetResult()> set;
@@ -462,10 +461,10 @@ TEST_F(GenFixture, SettersAnswerWhatTheyDid) {
 // none, and the few values a setter refuses are dropped silently.
 TEST_F(GenFixture, EngineSettersWithoutARangeUpdateOnChange) {
     int cycles = 0;
-    gen->AfterUpdate = [&](TZyGen4*) { ++cycles; };
-    gen->OnParamValueError = [](TZyGen4Channel*, TZyGen4Parameters, double*) {
+    Listen(gen->AfterUpdate, [&](TZyGen4*) { ++cycles; });
+    Listen(gen->OnParamValueError, [](TZyGen4Channel*, TZyGen4Parameters, double*) {
         ADD_FAILURE() << "no value here is reported";
-    };
+    });
     Connect();
     auto updates = [&](auto change) {
         cycles = 0;

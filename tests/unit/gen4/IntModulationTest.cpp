@@ -172,7 +172,7 @@ TEST_F(GenFixture, DoubleIntModulationArmsEachTableThenStartsBoth) {
 TEST_F(GenFixture, DividerOverflowEndsTheCycleAfterTheUpload) {
     Connect();
     int after = 0;
-    gen->AfterUpdate = [&](TZyGen4*) { ++after; };
+    Listen(gen->AfterUpdate, [&](TZyGen4*) { ++after; });
     gen->SetAutoUpdate(false);
     A().SetMode(ZGMdC_IntModulation);
     B().SetMode(ZGMdC_IntModulation);
@@ -214,15 +214,15 @@ TEST_F(GenFixture, ZeroAmplitudeDepthGivesAFlatTable) {
 TEST_F(GenFixture, OverModulationAnswerRunsANestedCycle) {
     Connect();
     int questions = 0, after = 0;
-    gen->AfterUpdate = [&](TZyGen4*) { ++after; };
+    Listen(gen->AfterUpdate, [&](TZyGen4*) { ++after; });
     gen->SetAutoUpdate(false);
     A().SetMode(ZGMdC_IntModulation);
     A().IntModulation()->SetType(ZGAFPms_ampl);  // dA 50: limit 67 %
-    gen->OnOverModulation = [&](TZyGen4Channel* ch, double max) {
+    Listen(gen->OnOverModulation, [&](TZyGen4Channel* ch, double max) {
         ++questions;
         EXPECT_EQ(max, 67);
         ch->Set_sinAmplitude(60);
-    };
+    });
     driver.Clear();
     gen->SetAutoUpdate(true);
     const Wire channelA{"F1 00 00 00 00 00", "04 00 A3 D7 0A 00", "02 26 65 00 00 00",

@@ -93,9 +93,9 @@ TEST_F(GenFixture, ReadADCPutsOneByteOnTheWireOthersSix) {
 
 TEST_F(GenFixture, NothingIsSentWhileInactive) {
     int events = 0;
-    gen->OnFTError = [&](TZyGen4*) { ++events; };
-    gen->OnGenResponseWait = [&](TZyGen4*) { ++events; };
-    gen->AfterUpdate = [&](TZyGen4*) { ++events; };
+    Listen(gen->OnFTError, [&](TZyGen4*) { ++events; });
+    Listen(gen->OnGenResponseWait, [&](TZyGen4*) { ++events; });
+    Listen(gen->AfterUpdate, [&](TZyGen4*) { ++events; });
     const uint8_t block[2] = {1, 2};
     uint8_t reply[4] = {};
     EXPECT_FALSE(gen->WriteCmdFTPort(TZyGen4Cmd(GC_Reset, ZGCN_A)));
@@ -113,10 +113,10 @@ TEST_F(GenFixture, PauseCallsTheWaitHandlerEvenWhenTheTickCounterWraps) {
     ticks.Advance(0xFFFFFFF5u);  // 10 ticks before the wrap
     Connect();
     int waits = 0;
-    gen->OnGenResponseWait = [&](TZyGen4* sender) {
+    Listen(gen->OnGenResponseWait, [&](TZyGen4* sender) {
         EXPECT_EQ(sender, gen.get());
         ++waits;
-    };
+    });
     const uint32_t t0 = ticks.GetTickCount();
     gen->ResetGen();
     EXPECT_GE(waits, 1);
@@ -126,7 +126,7 @@ TEST_F(GenFixture, PauseCallsTheWaitHandlerEvenWhenTheTickCounterWraps) {
 TEST_F(GenFixture, TransferFailuresFireOnFTErrorThenThrowTheirMessage) {
     Connect();
     std::vector<std::string> log;
-    gen->OnFTError = [&](TZyGen4*) { log.push_back("OnFTError"); };
+    Listen(gen->OnFTError, [&](TZyGen4*) { log.push_back("OnFTError"); });
     auto message = [&](auto action) {
         try {
             action();
@@ -158,8 +158,8 @@ TEST_F(GenFixture, TransferFailuresFireOnFTErrorThenThrowTheirMessage) {
 
 TEST_F(GenFixture, FailedOpenRaisesNothingAndFailedCloseKeepsTheLink) {
     std::vector<std::string> log;
-    gen->OnFTError = [&](TZyGen4*) { log.push_back("error"); };
-    gen->OnChangeActiveState = [&](TZyGen4*) { log.push_back("state"); };
+    Listen(gen->OnFTError, [&](TZyGen4*) { log.push_back("error"); });
+    Listen(gen->OnChangeActiveState, [&](TZyGen4*) { log.push_back("state"); });
     driver.FailOpen(FT_DEVICE_NOT_FOUND);
     EXPECT_NO_THROW(gen->SetActive(true));
     EXPECT_FALSE(gen->GetActive());
@@ -181,7 +181,7 @@ TEST_F(GenFixture, FailedOpenRaisesNothingAndFailedCloseKeepsTheLink) {
 
 TEST_F(GenFixture, SwitchingOffSendsOnlyTheResetAndCloses) {
     int changes = 0;
-    gen->OnChangeActiveState = [&](TZyGen4*) { ++changes; };
+    Listen(gen->OnChangeActiveState, [&](TZyGen4*) { ++changes; });
     gen->SetActive(false);  // unchanged: nothing at all
     EXPECT_EQ(changes, 0);
     A().SetMode(ZGMdC_gen);
@@ -201,10 +201,9 @@ TEST_F(GenFixture, SwitchingOffSendsOnlyTheResetAndCloses) {
 TEST_F(GenFixture, UnpluggedInstrumentStillDisconnectsAndReconnects) {
     Connect();
     std::vector<std::string> log;
-    gen->OnFTError = [&](TZyGen4*) { log.push_back("error"); };
-    gen->OnChangeActiveState = [&](TZyGen4*) {
-        log.push_back(gen->GetActive() ? "state:on" : "state:off");
-    };
+    Listen(gen->OnFTError, [&](TZyGen4*) { log.push_back("error"); });
+    Listen(gen->OnChangeActiveState,
+           [&](TZyGen4*) { log.push_back(gen->GetActive() ? "state:on" : "state:off"); });
     driver.FailWrite(driver.WriteCount() + 1, FT_IO_ERROR);
     EXPECT_THROW(gen->SetActive(false), Exception);
     EXPECT_EQ(log, (Wire{"error", "state:off"}));

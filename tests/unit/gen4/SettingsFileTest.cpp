@@ -186,10 +186,10 @@ TEST_F(SettingsFile, SavedFileHas517BytesAndTheHeader) {
 TEST_F(SettingsFile, WrongHeaderFiresOnErrorFileOnceAndChangesNothing) {
     Connect();
     int errors = 0;
-    gen->OnErrorFile = [&](TZyGen4* sender) {
+    Listen(gen->OnErrorFile, [&](TZyGen4* sender) {
         EXPECT_EQ(sender, gen.get());
         ++errors;
-    };
+    });
     const Bytes before = State();
     const Bytes golden = Golden();
     std::vector<Bytes> bad;
@@ -212,8 +212,8 @@ TEST_F(SettingsFile, WrongHeaderFiresOnErrorFileOnceAndChangesNothing) {
         EXPECT_EQ(State(), before);
         EXPECT_TRUE(gen->AutoUpdate());
     }
-    gen->OnErrorFile = nullptr;
-    EXPECT_FALSE(Load(bad[0]));  // unassigned: nothing, silently
+    listeners.clear();
+    EXPECT_FALSE(Load(bad[0]));  // nobody listens: nothing, silently
 
     // A good file still loads afterwards (its modes are put aside so that the
     // cycle it runs stays within plain generation).
@@ -338,7 +338,7 @@ TEST_F(SettingsFile, LoadSendsNothingWithAutoUpdateOffAndOneCycleWithItOn) {
     gen->SetAutoUpdate(true);
     gen->ChA()->SetMode(ZGMdC_off);
     int cycles = 0;
-    gen->AfterUpdate = [&](TZyGen4*) { ++cycles; };
+    Listen(gen->AfterUpdate, [&](TZyGen4*) { ++cycles; });
     driver.Clear();
     EXPECT_TRUE(Load(b));
     EXPECT_EQ(cycles, 1);
@@ -416,7 +416,7 @@ TEST_F(SettingsFile, FailedSaveLeavesThePreviousFileIntact) {
 TEST_F(SettingsFile, ValueTheProgramCouldNotHoldRefusesTheWholeFile) {
     Connect();
     int errors = 0;
-    gen->OnErrorFile = [&](TZyGen4*) { ++errors; };
+    Listen(gen->OnErrorFile, [&](TZyGen4*) { ++errors; });
     const Bytes before = State();
     struct Case {
         int offset;
@@ -521,7 +521,7 @@ TEST_F(SettingsFile, EverySavedModeOpens) {
 TEST_F(SettingsFile, NonFiniteDoubleAnywhereRefusesTheWholeFile) {
     Connect();
     int errors = 0;
-    gen->OnErrorFile = [&](TZyGen4*) { ++errors; };
+    Listen(gen->OnErrorFile, [&](TZyGen4*) { ++errors; });
     const Bytes before = State();
     const double inf = std::numeric_limits<double>::infinity();
     for (const Field& f : AllFields()) {

@@ -57,7 +57,7 @@ TEST_F(GenFixture, TunerReadsTheADCOnEachTick) {
     const TCase cases[] = {
         {ZGAFPms_freq, 305419896u}, {ZGAFPms_ampl, 0x1234u}, {ZGAFPms_phase, 0x1234u}};
     std::vector<TZyGen4Channel*> ticks;
-    gen->OnADCTimer = [&](TZyGen4Channel* ch) { ticks.push_back(ch); };
+    Listen(gen->OnADCTimer, [&](TZyGen4Channel* ch) { ticks.push_back(ch); });
     Connect();
     B().Tuner()->SetADCTimerEnabled(true);
     B().SetMode(ZGMdC_tuning);
@@ -101,8 +101,8 @@ TEST_F(GenFixture, TunerTimerNeedsAllFourConditions) {
 // error leaves, so one failure gives one message; the next cycle re-arms it.
 TEST_F(GenFixture, FailedPollStopsTheTimerUntilTheNextCycle) {
     int ftErrors = 0, reports = 0;
-    gen->OnFTError = [&](TZyGen4*) { ++ftErrors; };
-    gen->OnADCTimer = [&](TZyGen4Channel*) { ++reports; };
+    Listen(gen->OnFTError, [&](TZyGen4*) { ++ftErrors; });
+    Listen(gen->OnADCTimer, [&](TZyGen4Channel*) { ++reports; });
     Connect();
     A().Tuner()->SetADCTimerEnabled(true);
     A().SetMode(ZGMdC_tuning);
@@ -146,11 +146,11 @@ TEST_F(GenFixture, OverModulationAnswerDuringTuningStart) {
     A().Tuner()->SetType(ZGAFPms_ampl);
     A().Tuner()->SetScale(20);  // limit 50 %
     A().Tuner()->SetADCTimerEnabled(true);
-    gen->OnOverModulation = [&](TZyGen4Channel* ch, double max) {
+    Listen(gen->OnOverModulation, [&](TZyGen4Channel* ch, double max) {
         EXPECT_EQ(max, 50);
         ch->Set_sinAmplitude(40);
         EXPECT_FALSE(A().Tuner()->ADCTimerRunning());
-    };
+    });
     driver.Clear();
     gen->SetAutoUpdate(true);
     const Wire channelA{"F1 00 00 00 00 00", "04 00 A3 D7 0A 00", "02 19 99 00 00 00",
@@ -172,15 +172,15 @@ TEST_F(GenFixture, FailedOverModulationAnswerKeepsPollingEnabled) {
     A().Tuner()->SetType(ZGAFPms_ampl);
     A().Tuner()->SetScale(20);  // limit 50 %
     A().Tuner()->SetADCTimerEnabled(true);
-    gen->OnOverModulation = [&](TZyGen4Channel* ch, double) {
+    Listen(gen->OnOverModulation, [&](TZyGen4Channel* ch, double) {
         driver.FailWrite(driver.WriteCount() + 1);  // the nested cycle's reset
         ch->Set_sinAmplitude(40);
-    };
+    });
     EXPECT_THROW(gen->SetAutoUpdate(true), Exception);
     EXPECT_TRUE(A().Tuner()->ADCTimerEnabled());
     EXPECT_FALSE(A().Tuner()->ADCTimerRunning());
 
-    gen->OnOverModulation = nullptr;
+    listeners.clear();
     gen->UpdateMode();
     EXPECT_TRUE(A().Tuner()->ADCTimerRunning());
 }

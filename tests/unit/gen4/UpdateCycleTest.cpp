@@ -34,10 +34,10 @@ TEST_F(GenFixture, ChannelBAloneIsTheFirstOfThePair) {
 
 TEST_F(GenFixture, OffChannelsGetOnlyTheResetAndTheClockMultiplier) {
     int after = 0;
-    gen->AfterUpdate = [&](TZyGen4* sender) {
+    Listen(gen->AfterUpdate, [&](TZyGen4* sender) {
         EXPECT_EQ(sender, gen.get());
         ++after;
-    };
+    });
     gen->UpdateMode();  // inactive: nothing
     EXPECT_EQ(after, 0);
     Connect();
@@ -78,8 +78,8 @@ TEST_F(GenFixture, LinkErrorStopsTheCycleWhereItHappens) {
     A().SetMode(ZGMdC_gen);
     B().SetMode(ZGMdC_gen);
     int errors = 0, after = 0;
-    gen->OnFTError = [&](TZyGen4*) { ++errors; };
-    gen->AfterUpdate = [&](TZyGen4*) { ++after; };
+    Listen(gen->OnFTError, [&](TZyGen4*) { ++errors; });
+    Listen(gen->AfterUpdate, [&](TZyGen4*) { ++after; });
     driver.Clear();
     driver.FailWrite(driver.WriteCount() + 4);  // channel A's amplitude
     EXPECT_THROW(gen->SetAutoUpdate(true), Exception);
@@ -93,7 +93,7 @@ TEST_F(GenFixture, LinkErrorStopsTheCycleWhereItHappens) {
 TEST_F(GenFixture, AutoUpdateOffCollectsChangesIntoOneCycle) {
     Connect();
     int after = 0;
-    gen->AfterUpdate = [&](TZyGen4*) { ++after; };
+    Listen(gen->AfterUpdate, [&](TZyGen4*) { ++after; });
     gen->SetAutoUpdate(false);
     A().SetMode(ZGMdC_gen);
     A().Set_sinFrequency(2000);

@@ -31,7 +31,7 @@ TEST_F(UpdateIfChangedTest, OneCycleOnlyWhenTheSetupChanged) {
         gen->SetAutoUpdate(c.autoUpdateBefore);
         driver.Clear();
         int cycles = 0;
-        gen->AfterUpdate = [&cycles](TZyGen4*) { ++cycles; };
+        const TSubscription counting = gen->AfterUpdate.Add([&cycles](TZyGen4*) { ++cycles; });
 
         EXPECT_EQ(UpdateIfChanged(*gen, [&] { A().Set_sinFrequency(c.frequency); }), c.changed);
         EXPECT_EQ(gen->AutoUpdate(), c.autoUpdateAfter);
@@ -40,7 +40,6 @@ TEST_F(UpdateIfChangedTest, OneCycleOnlyWhenTheSetupChanged) {
         if (c.changed) {
             EXPECT_EQ(Frames().front(), "F0 00 00 00 00 00");
         }
-        gen->AfterUpdate = nullptr;
     }
 }
 

@@ -18,7 +18,7 @@ TEST(Event, ListenersComeAndGoByTheirSubscriptions) {
     (*event)(0);  // nobody listens: nothing happens
 
     auto first = event->Add([&](int v) { heard.push_back("first " + std::to_string(v)); });
-    TEvent<int>::TSubscription late;
+    TSubscription late;
     bool added = false;
     auto second = event->Add([&](int v) {
         heard.push_back("second " + std::to_string(v));
@@ -39,7 +39,7 @@ TEST(Event, ListenersComeAndGoByTheirSubscriptions) {
     // A listener that takes a later one off: the later one does not run.
     heard.clear();
     late.Reset();
-    TEvent<int>::TSubscription victim;
+    TSubscription victim;
     auto killer = event->Add([&](int) {
         heard.push_back("killer");
         victim.Reset();

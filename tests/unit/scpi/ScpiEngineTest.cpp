@@ -109,7 +109,7 @@ TEST_F(ScpiFixture, EchoesOfAClientsBytesArePrintableAscii) {
 TEST_F(ScpiFixture, AFailedLinkReadsAsDownAndConnectingAgainSendsTheSetUp) {
     gen->SetActive(true);
     int linkChanges = 0;
-    gen->OnChangeActiveState = [&linkChanges](TZyGen4*) { ++linkChanges; };
+    Listen(gen->OnChangeActiveState, [&linkChanges](TZyGen4*) { ++linkChanges; });
     EXPECT_EQ(Run("OUTP ON;POW -6;AM ON;*OPC?"), "1");
     driver.FailWrite(driver.WriteCount() + 2);
     EXPECT_EQ(Run("FREQ 3 MHZ;*OPC?"), "1");
@@ -237,16 +237,19 @@ TEST_P(ScpiModes, SwitchTheChannelsMode) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, ScpiModes, ::testing::ValuesIn(kModeCases));
 
-TEST_F(ScpiFixture, TheHostsHandlersAreLeftAloneAndKeptDuringAMessage) {
-    int hostRejections = 0;
-    gen->OnParamValueError = [&hostRejections](TZyGen4Channel*, TZyGen4Parameters, double*) {
-        ++hostRejections;
-    };
+// The engine listens beside the host, never in its place: both hear a
+// rejection during a message (the host can tell by InMessage), and only the
+// host hears one outside it.
+TEST_F(ScpiFixture, TheHostsListenersStayAndTheEngineReportsOnlyItsMessages) {
+    std::vector<bool> hostHeard;  // whether a message was running
+    Listen(gen->OnParamValueError, [&](TZyGen4Channel*, TZyGen4Parameters, double*) {
+        hostHeard.push_back(engine.InMessage());
+    });
     Run("SYST:PROP \"ChA.Frequency\",300000");
     EXPECT_EQ(ErrorCodes(), std::vector<int>{-222});
-    EXPECT_EQ(hostRejections, 0);
     A().Set_sinFrequency(300000);
-    EXPECT_EQ(hostRejections, 1);
+    EXPECT_TRUE(ErrorCodes().empty());
+    EXPECT_EQ(hostHeard, (std::vector<bool>{true, false}));
 }
 
 TEST_F(ScpiFixture, ASilentRefusalNamesTheValueKept) {

@@ -115,7 +115,7 @@ TEST_F(SimGenFixture, FaultsGiveAClearErrorAndTheNextCycleRecovers) {
 TEST_F(SimGenFixture, FailedOpenLeavesTheGeneratorInactive) {
     sim.FailOpen();
     bool reported = false;
-    gen->OnFTError = [&](TZyGen4*) { reported = true; };
+    Listen(gen->OnFTError, [&](TZyGen4*) { reported = true; });
     gen->SetActive(true);
     EXPECT_FALSE(gen->GetActive());
     EXPECT_TRUE(reported);
