@@ -7,6 +7,7 @@
 #include <cmath>
 
 namespace {
+// The designed width of the edits, kept where their text fits in it.
 constexpr int kEditWidth = 58;
 constexpr int kMargin = 6;
 
@@ -27,8 +28,27 @@ void Arrow(QPainter& p, QPointF from, QPointF to) {
 TLFMShape::TLFMShape(bool synchronous, QWidget* parent)
     : QWidget(parent), synchronous_(synchronous) {}
 
+int TLFMShape::Need(TSpot spot) const {
+    const QWidget* w = placed_[spot];
+    return w ? w->minimumSizeHint().width() : 0;
+}
+
+int TLFMShape::EditColumn() const {
+    if (synchronous_) return std::max(kEditWidth, Need(spDeltaEdit));
+    return std::max({kEditWidth, Need(spFreqTop), Need(spFreqBot), Need(spFreqLabel)});
+}
+
+int TLFMShape::TimeNeed() const {
+    return std::max({Need(spRise), Need(spTopDwell), Need(spFall), Need(spBotDwell)});
+}
+
 QSize TLFMShape::minimumSizeHint() const {
-    return synchronous_ ? QSize(280, 170) : QSize(290, 200);
+    // The designed size, wider where the edits need more: the offset edit
+    // beside the synchronous picture, the frequency column and a time edit
+    // under each quarter of the ordinary one.
+    if (synchronous_) return QSize(280 + EditColumn() - kEditWidth, 170);
+    const int shape = 4 * (TimeNeed() + 4);
+    return QSize(std::max(290, EditColumn() + 3 * kMargin + 8 + shape), 200);
 }
 
 TLFMShape::TGeometry TLFMShape::Geometry() const {
@@ -36,13 +56,13 @@ TLFMShape::TGeometry TLFMShape::Geometry() const {
     TGeometry g{};
     if (synchronous_) {
         g.left = kMargin + 14;
-        g.right = width() - kEditWidth - 3 * kMargin - 24;
+        g.right = width() - EditColumn() - 3 * kMargin - 24;
         g.shift = (height() - 2 * kMargin) / 4;
         g.top = kMargin + 12 + g.shift;
         g.bottom = height() - kMargin - 14;
         g.timeRow = height();
     } else {
-        g.left = kEditWidth + 2 * kMargin;
+        g.left = EditColumn() + 2 * kMargin;
         g.right = width() - kMargin - 8;
         g.timeRow = height() - 2 * editH - kMargin;
         g.top = kMargin + editH / 2 + 8;
@@ -54,6 +74,7 @@ TLFMShape::TGeometry TLFMShape::Geometry() const {
 
 void TLFMShape::Place(QWidget* w, TSpot spot) {
     placed_[spot] = w;
+    updateGeometry();
     Arrange();
 }
 
@@ -66,6 +87,7 @@ void TLFMShape::Arrange() {
     const TGeometry g = Geometry();
     const int quarter = (g.right - g.left) / 4;
     const int editH = fontMetrics().height() + 8;
+    const int column = EditColumn();
     for (int s = 0; s < spCount; ++s) {
         QWidget* w = placed_[s];
         if (!w) continue;
@@ -77,29 +99,29 @@ void TLFMShape::Arrange() {
         QRect r;
         switch (s) {
             case spFreqTop:
-                r = QRect(kMargin, g.top - h / 2, kEditWidth, h);
+                r = QRect(kMargin, g.top - h / 2, column, h);
                 break;
             case spFreqBot:
-                r = QRect(kMargin, g.bottom - h / 2, kEditWidth, h);
+                r = QRect(kMargin, g.bottom - h / 2, column, h);
                 break;
             case spFreqLabel:
-                r = QRect(kMargin, (g.top + g.bottom) / 2 - h / 2, kEditWidth, h);
+                r = QRect(kMargin, (g.top + g.bottom) / 2 - h / 2, column, h);
                 break;
             case spRise:
             case spTopDwell:
             case spFall:
             case spBotDwell:
-                r = under(s - spRise, std::min(kEditWidth, quarter - 4));
+                r = under(s - spRise,
+                          std::max(Need(static_cast<TSpot>(s)), std::min(kEditWidth, quarter - 4)));
                 break;
             case spTimeLabel:
                 r = QRect(g.left, g.timeRow + editH + 2, g.right - g.left, h);
                 break;
             case spDeltaLabel:
-                r = QRect(g.right + 3 * kMargin + 10, g.top - g.shift / 2 - h - 2, kEditWidth + 20,
-                          h);
+                r = QRect(g.right + 3 * kMargin + 10, g.top - g.shift / 2 - h - 2, column + 20, h);
                 break;
             case spDeltaEdit:
-                r = QRect(g.right + 3 * kMargin + 10, g.top - g.shift / 2 + 2, kEditWidth, h);
+                r = QRect(g.right + 3 * kMargin + 10, g.top - g.shift / 2 + 2, column, h);
                 break;
             default:
                 break;

@@ -47,6 +47,14 @@ class TLFMShape : public QWidget {
     };
     TGeometry Geometry() const;
     void Arrange();
+    // The width the widget at `spot` needs at least (0: none placed).
+    int Need(TSpot spot) const;
+    // The width of the frequency edits' column (the ordinary picture) or of
+    // the offset edit (the synchronous one): the designed width, or more
+    // where an edit needs it.
+    int EditColumn() const;
+    // The widest time edit's need.
+    int TimeNeed() const;
 
     bool synchronous_;
     std::array<QPointer<QWidget>, spCount> placed_{};

@@ -5,8 +5,19 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+#include <vector>
 
 #include "qtbind/ZyApplication.h"
+
+namespace {
+// QLineEdit's own margin between its contents rect and the text, either side.
+constexpr int kInnerMargin = 2;
+// No mask of the window takes more; bounds the search for a mask without one.
+constexpr int kMaxMaskText = 40;
+}  // namespace
 
 TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {}
 
@@ -17,6 +28,75 @@ void TMaskEdit::SetMask(const QString& pattern) {
     else
         setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), this));
     delete old;
+    widestKnown_ = false;
+    updateGeometry();
+}
+
+QString TMaskEdit::WidestText() const {
+    if (widestKnown_) return widest_;
+    widest_.clear();
+    widestKnown_ = true;
+    const QValidator* mask = validator();
+    if (!mask) return widest_;
+    // Every text the mask takes is found by extending the texts it still
+    // takes as a start, one character at a time; the font's widest digit
+    // stands for all ten.
+    const QFontMetrics fm = fontMetrics();
+    QChar digit = u'0';
+    for (char16_t c = u'1'; c <= u'9'; ++c)
+        if (fm.horizontalAdvance(QChar(c)) > fm.horizontalAdvance(digit)) digit = QChar(c);
+    const QString alphabet = QString(digit) + QStringLiteral(".,-+");
+    int widestWidth = -1;
+    std::vector<QString> starts{QString()};
+    while (!starts.empty()) {
+        const QString start = starts.back();
+        starts.pop_back();
+        if (start.size() >= kMaxMaskText) continue;
+        for (QChar c : alphabet) {
+            QString text = start + c;
+            int pos = static_cast<int>(text.size());
+            const QValidator::State state = mask->validate(text, pos);
+            if (state == QValidator::Invalid) continue;
+            if (state == QValidator::Acceptable && fm.horizontalAdvance(text) > widestWidth) {
+                widestWidth = fm.horizontalAdvance(text);
+                widest_ = text;
+            }
+            starts.push_back(text);
+        }
+    }
+    return widest_;
+}
+
+QSize TMaskEdit::minimumSizeHint() const {
+    QSize hint = QLineEdit::minimumSizeHint();
+    const QString widest = WidestText();
+    if (widest.isEmpty()) return hint;
+    // As the edit lays out its text: the inner margins, the text and one
+    // pixel for the cursor after it (so the cursor at the end scrolls
+    // nothing), and the text margins; the style adds the frame.
+    const QMargins margins = textMargins();
+    const int contents = fontMetrics().horizontalAdvance(widest) + 1 + 2 * kInnerMargin +
+                         margins.left() + margins.right();
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    const QSize outer =
+        style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(contents, hint.height()), this);
+    hint.setWidth(std::max(hint.width(), outer.width()));
+    return hint;
+}
+
+QSize TMaskEdit::sizeHint() const {
+    QSize hint = QLineEdit::sizeHint();
+    hint.setWidth(std::max(hint.width(), minimumSizeHint().width()));
+    return hint;
+}
+
+void TMaskEdit::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        widestKnown_ = false;
+        updateGeometry();
+    }
+    QLineEdit::changeEvent(event);
 }
 
 void TMaskEdit::ValidateEdit() {

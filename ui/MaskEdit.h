@@ -5,7 +5,8 @@
 
 // A line edit with an optional regular-expression mask (typing that does not
 // fit is refused) and a validation step that runs when the edit is left or
-// Enter is pressed in it.
+// Enter is pressed in it. A masked edit is never narrower than the widest text
+// its mask takes in the edit's font: its size hints say so.
 class TMaskEdit : public QLineEdit {
     Q_OBJECT
 
@@ -20,9 +21,23 @@ class TMaskEdit : public QLineEdit {
     // Runs the validation handler now; errors are reported, never thrown.
     void ValidateEdit();
 
+    // The widest text the mask accepts in the edit's font; empty without a
+    // mask. The masks are made of digits, decimal separators and signs.
+    QString WidestText() const;
+
+    // Wide enough for WidestText() and its cursor, frame included.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
   protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    // WidestText(), found once per mask and font.
+    mutable QString widest_;
+    mutable bool widestKnown_ = false;
 };
 
 // Validates the edit that has the focus now (also the line edit of a combo

@@ -6,10 +6,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
 
 #include "gen4/ZyGen4Options.h"
 #include "gen4/engines/ZyGen4DDSMod.h"
@@ -19,6 +24,7 @@
 #include "gen4/engines/ZyGen4Tuner.h"
 #include "sim/VirtualInstrument.h"
 #include "tests/fixtures/GuiFixture.h"
+#include "ui/EditMasks.h"
 #include "ui/MaskEdit.h"
 #include "ui/chPageExtMod.h"
 #include "ui/chPageIntMod.h"
@@ -496,6 +502,89 @@ TEST_F(ModePagesTest, PageEditsTakeTheirMasksAndTheSeparatorFix) {
     QTest::keyClicks(fm, "1.5");
     fm->ValidateEdit();
     EXPECT_EQ(fm->text(), "1.5");
+}
+
+// Every masked edit of both panels, on every page, is wide enough for the
+// widest text its mask takes: the text fits its contents rect and is shown
+// whole, not scrolled to the cursor.
+TEST_F(ModePagesTest, EveryMaskedEditShowsTheWidestTextItsMaskTakes) {
+    // Each mask with the shape of its longest text: 'd' a digit, 's' a
+    // decimal separator.
+    const std::map<QString, const char*> shapes = {
+        {QString::fromLatin1(kMaskCh_FreqInMHz), "dddsddddddd"},
+        {QString::fromLatin1(kMask_TimeInMilliSec), "ddddsddd"},
+        {QString::fromLatin1(kMask_PhaseInGrade), "dddsddd"},
+        {QString::fromLatin1(kMask_RdsCnt), "dddd"},
+    };
+    // The shape in the edit's font, with its widest digit and separator.
+    auto widestText = [](const QFontMetrics& fm, const char* shape) {
+        auto widest = [&fm](const QString& chars) {
+            QChar best = chars[0];
+            for (QChar c : chars)
+                if (fm.horizontalAdvance(c) > fm.horizontalAdvance(best)) best = c;
+            return best;
+        };
+        QString text;
+        for (const char* c = shape; *c; ++c)
+            text += widest(*c == 'd' ? QStringLiteral("0123456789") : QStringLiteral(".,"));
+        return text;
+    };
+    std::set<TMaskEdit*> seen;
+    auto check = [&](TMaskEdit* edit) {
+        const auto* v = qobject_cast<const QRegularExpressionValidator*>(edit->validator());
+        if (!v || !edit->isVisible()) return;
+        const QString mask = v->regularExpression().pattern();
+        SCOPED_TRACE(edit->objectName().toStdString() + " " + mask.toStdString());
+        seen.insert(edit);
+        ASSERT_TRUE(shapes.count(mask)) << "a mask the table lacks";
+        const QString text = widestText(edit->fontMetrics(), shapes.at(mask));
+        QString probe = text;
+        int pos = 0;
+        ASSERT_EQ(v->validate(probe, pos), QValidator::Acceptable);
+
+        // The line the text is drawn in: the style's contents rect less the
+        // text margins and the edit's inner margin of 2 on either side; the
+        // cursor after the text takes one more.
+        QStyleOptionFrame opt;
+        opt.initFrom(edit);
+        opt.rect = edit->rect();
+        opt.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit);
+        opt.state |= QStyle::State_Sunken;
+        const QRect contents = edit->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &opt, edit)
+                                   .marginsRemoved(edit->textMargins());
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(text) + 1, contents.width() - 2 * 2)
+            << "edit " << edit->width() << " px";
+
+        // Shown whole: moving the cursor from the start to the end does not
+        // scroll the text.
+        edit->setText(text);
+        edit->setCursorPosition(0);
+        const QImage start = edit->grab().toImage();
+        edit->setCursorPosition(text.size());
+        EXPECT_TRUE(edit->grab().toImage() == start) << "scrolled";
+    };
+
+    Start();
+    frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
+    for (TframeCh* f : {A(), B()}) {
+        // The rows shown only for some choices.
+        f->pageIntMod->rdBtnIntMod_ramDDS->click();
+        f->pageIntMod->cmbBox_IntModFunc->setCurrentIndex(TchPageIntMod::fiRect);
+        // Keying binds the value edits to the frequency or the phase mask.
+        for (int keying : {TchPageXSK::miQFSK, TchPageXSK::miQPSK}) {
+            f->pageXSK->xSKmodeItems[keying]->click();
+            for (int page = 0; page < f->pgCtrlChModes->count(); ++page) {
+                f->pgCtrlChModes->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+                for (TMaskEdit* edit : f->findChildren<TMaskEdit*>()) check(edit);
+            }
+        }
+        for (TMaskEdit* edit : f->findChildren<TMaskEdit*>())
+            EXPECT_TRUE(!edit->validator() || seen.count(edit))
+                << edit->objectName().toStdString() << " was never shown";
+    }
 }
 
 // Every channel mode run from the window against the virtual instrument: what
