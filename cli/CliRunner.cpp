@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cli/CliDevice.h"
+#include "cli/CliOptionsFolder.h"
 #include "cli/ScpiSocketServer.h"
 #include "gen4/ZyGen4.h"
 #include "gen4/ZyGen4ChannelA.h"
@@ -201,6 +202,7 @@ class TStopOnSignals {
 
 void TCliRunner::Serve() {
     TScpiEngine engine(*gen_, ZyPanelScpiIdentity(ZY_VERSION));
+    engine.SetOptionsFolder(ZyPanelOptionsFolder());
     TScpiSocketServer server(engine, options_.serve->address, options_.serve->port);
     TStopOnSignals stopOnSignals(server);
     serving_ = true;

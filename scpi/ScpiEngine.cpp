@@ -3,9 +3,15 @@
 #include "gen4/ZyGen4.h"
 #include "gen4/ZyGen4ChannelA.h"
 #include "gen4/ZyGen4ChannelB.h"
+#include "gen4/ZyGen4FileLayout.h"
 #include "gen4/ZyGen4FileReader.h"
 #include "gen4/ZyGen4FileWriter.h"
+#include "gen4/ZyGen4NoDevice.h"
+#include "gen4/ZyGen4SetupCells.h"
 #include "platform/Exceptions.h"
+#include "platform/FakeTickSource.h"
+#include "platform/FileCause.h"
+#include "platform/ManualTimerHost.h"
 #include "props/EnumInfo.h"
 #include "props/PropertyTable.h"
 #include "scpi/ScpiArgs.h"
@@ -108,10 +114,11 @@ void TScpiEngine::PushCaught() {
 
 void TScpiEngine::DropFailedLink() {
     if (!linkFailed_) return;
-    if (gen_.GetActive()) {
-        gen_.CloseFTPort();
-        linkDropped_ = true;
-    }
+    // A lost device has closed the link already; a failure that left it
+    // usable closes it here all the same, since what the instrument took of
+    // the message is unknown. Either way the windows hear it from the
+    // generator, as after a disconnect.
+    gen_.DropLink();
     linkFailed_ = false;
 }
 
@@ -151,12 +158,6 @@ std::string TScpiEngine::Execute(std::string_view message) {
         } catch (...) {
             PushCaught();
         }
-    }
-    // The link closed after a failure: the windows learn it as after a
-    // disconnect.
-    if (linkDropped_) {
-        linkDropped_ = false;
-        gen_.OnChangeActiveState(&gen_);
     }
     // Every operation is complete once the message, with its cycle, is done.
     if (opcPending_) esr_ |= kEsrOperationComplete;
@@ -198,9 +199,9 @@ std::string TScpiEngine::RunCommon(const TScpiUnit& unit) {
         bool query;
     };
     static constexpr TForm kForms[] = {
-        {"*IDN", false, true}, {"*RST", true, false}, {"*CLS", true, false},
-        {"*OPC", true, true},  {"*WAI", true, false}, {"*ESR", false, true},
-        {"*ESE", true, true},  {"*STB", false, true}, {"*TST", false, true},
+        {"*IDN", false, true}, {"*RST", true, false}, {"*CLS", true, false}, {"*OPC", true, true},
+        {"*WAI", true, false}, {"*ESR", false, true}, {"*ESE", true, true},  {"*STB", false, true},
+        {"*TST", false, true}, {"*SAV", true, false}, {"*RCL", true, false},
     };
     const TForm* form = nullptr;
     for (const auto& f : kForms)
@@ -209,6 +210,18 @@ std::string TScpiEngine::RunCommon(const TScpiUnit& unit) {
     if (unit.query ? !form->query : !form->set)
         throw TScpiError{seCommandError, unit.query ? "no query form" : "query only"};
 
+    if (name == "*SAV" || name == "*RCL") {
+        ExpectParams(call, 1);
+        const double cell =
+            NumberArg(call, 0, ukNone, {0, kSetupCellCount - 1, [] { return 0.0; }}, name);
+        if (cell != static_cast<int>(cell))
+            throw TScpiError{seIllegalParameterValue, name + " " + FormatScpiNumber(cell)};
+        if (name == "*SAV")
+            SaveCell(static_cast<int>(cell));
+        else
+            RecallCell(static_cast<int>(cell));
+        return {};
+    }
     if (name == "*ESE" && !unit.query) {
         ExpectParams(call, 1);
         ese_ =
@@ -359,6 +372,59 @@ void TScpiEngine::Reset() {
     for (auto& mode : armed_) mode = ZGMdC_gen;
     for (auto& channel : external_)
         for (bool& ext : channel) ext = false;
+}
+
+void TScpiEngine::SaveCell(int cell) {
+    if (optionsFolder_.empty()) throw TScpiError{seExecutionError, "no options folder"};
+    const std::string path = SetupCellPath(optionsFolder_, cell);
+    try {
+        MakeSetupCellFolder(optionsFolder_);
+        gen_.SetupFile().SaveAs(path);
+    } catch (const EInOutError& e) {
+        throw TScpiError{seMassStorageError, "cell " + std::to_string(cell) + ": " +
+                                                 FileCauseEnglish(e.Cause(), e.Errno())};
+    }
+}
+
+void TScpiEngine::RecallCell(int cell) {
+    if (optionsFolder_.empty()) throw TScpiError{seExecutionError, "no options folder"};
+    const std::string path = SetupCellPath(optionsFolder_, cell);
+    // The cell is read whole into a scratch generator first: a missing or
+    // damaged one leaves this generator as it was.
+    TZyGen4NoDevice driver;
+    TFakeTickSource ticks;
+    TManualTimerHost timers;
+    TZyGen4 scratch(nullptr, driver, ticks, timers);
+    scratch.SetAutoUpdate(false);
+    try {
+        if (!scratch.LoadFromFile(path))
+            throw TScpiError{seDataCorruptOrStale, "cell " + std::to_string(cell) + ": " +
+                                                       scratch.LastFileErrorEnglish()};
+    } catch (const EInOutError& e) {
+        if (e.Cause() == fcMissing)
+            throw TScpiError{seFileNameNotFound, "cell " + std::to_string(cell) + " is empty"};
+        throw TScpiError{seMassStorageError, "cell " + std::to_string(cell) + ": " +
+                                                 FileCauseEnglish(e.Cause(), e.Errno())};
+    }
+    // An output only goes on while the instrument is connected: without the
+    // link the cell's outputs stay off, ready to start their modes.
+    const TZyGen4ModesCommon modes[2] = {scratch.ChA()->Mode(), scratch.ChB()->Mode()};
+    const bool held = !gen_.GetActive() && (modes[0] != ZGMdC_off || modes[1] != ZGMdC_off);
+    Hold();
+    TZyGen4FileWriter out;
+    scratch.WriteDataToFile(out);
+    if (held) {
+        static_assert(ZGMdC_off == 0);
+        out.RewriteEnum(ZyGen4File::kChannelAOffset - ZyGen4File::kHeaderSize, ZGMdC_off);
+        out.RewriteEnum(ZyGen4File::kChannelBOffset - ZyGen4File::kHeaderSize, ZGMdC_off);
+    }
+    TZyGen4FileReader in(out.Bytes());
+    gen_.ReadDataFromFile(in);
+    for (int ch = 0; ch < 2; ++ch)
+        if (modes[ch] != ZGMdC_off) armed_[ch] = modes[ch];
+    if (held)
+        throw TScpiError{seExecutionError, "not connected: cell " + std::to_string(cell) +
+                                               " recalled with its outputs off"};
 }
 
 TScpiErrorQueue& TScpiEngine::Errors() {

@@ -50,6 +50,11 @@ class TScpiEngine {
     // A line as the servers cut it: a refused one becomes error -223.
     std::string ExecuteLine(const TScpiLineBuffer::TItem& item);
 
+    // The options folder, whose `setups/N.zg4` files are the cells of *SAV
+    // and *RCL; without one both are refused (-200).
+    void SetOptionsFolder(std::string folder) { optionsFolder_ = std::move(folder); }
+    const std::string& OptionsFolder() const { return optionsFolder_; }
+
     // A fault found outside a message, such as a line that was too long.
     void PushError(int code, const std::string& detail = {});
 
@@ -90,6 +95,10 @@ class TScpiEngine {
 
     // Resets the generator to its constructor's values, outputs off.
     void Reset();
+    // *SAV: the whole set-up, outputs as they are, into cell `cell`.
+    void SaveCell(int cell);
+    // *RCL: the set-up cell `cell` holds, all or nothing.
+    void RecallCell(int cell);
     TScpiErrorQueue& Errors();
 
   private:
@@ -98,11 +107,13 @@ class TScpiEngine {
     // Ends a hold: one update cycle (as "Обновить" does).
     void Release();
     void PushCaught();
-    // Closes a link that failed during the message, without a reset.
+    // Closes a link that failed during the message, without a reset (the
+    // generator's DropLink).
     void DropFailedLink();
 
     TZyGen4& gen_;
     TScpiIdentity identity_;
+    std::string optionsFolder_;
     TScpiTree tree_;
     TScpiErrorQueue errors_;
     std::vector<TScpiPathNode> path_;  // current path within the message
@@ -116,7 +127,6 @@ class TScpiEngine {
     bool autoUpdateWritten_ = false;        // a command of the message set it
     bool rejected_ = false;                 // OnParamValueError during a command
     bool linkFailed_ = false;               // OnFTError during the message
-    bool linkDropped_ = false;              // DropFailedLink closed the link
     bool inMessage_ = false;                // Execute is running a message
     std::vector<TSubscription> listeners_;  // to the generator's events
 

@@ -28,8 +28,14 @@ const char* ScpiErrorText(int code) {
             return "Too much data";
         case seIllegalParameterValue:
             return "Illegal parameter value";
+        case seDataCorruptOrStale:
+            return "Data corrupt or stale";
         case seHardwareError:
             return "Hardware error";
+        case seMassStorageError:
+            return "Mass storage error";
+        case seFileNameNotFound:
+            return "File name not found";
         case seQueueOverflow:
             return "Queue overflow";
         default:

@@ -17,7 +17,10 @@ enum TScpiErrorCode : int {
     seDataOutOfRange = -222,
     seTooMuchData = -223,
     seIllegalParameterValue = -224,
+    seDataCorruptOrStale = -230,
     seHardwareError = -240,
+    seMassStorageError = -250,
+    seFileNameNotFound = -256,
     seQueueOverflow = -350,
 };
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <filesystem>
 
 #include "gen4/ZyGen4.h"
 #include "gen4/ZyGen4Channel.h"
@@ -26,6 +27,8 @@ TRemoteControl::TRemoteControl(TDataModule* dm, QObject* parent)
 
     engine_ = std::make_unique<TScpiEngine>(
         *dm_->ZyGen(), ZyPanelScpiIdentity(QCoreApplication::applicationVersion().toStdString()));
+    // The set-up cells of *SAV and *RCL lie beside the options file.
+    engine_->SetOptionsFolder(std::filesystem::path(rep->FileName()).parent_path().string());
     engine_->AfterChange = [this] { ShowInPanels(); };
     engine_->BeforeMessage = [this] { ArmFromPanels(); };
     server_ = std::make_unique<TScpiTcpServer>(*engine_);
