@@ -80,7 +80,16 @@ TSetResult TZyGen4::SetAutoUpdate(bool v) {
 }
 
 void TZyGen4::TryUpdateMode() {
-    if (autoUpdate_) UpdateMode();
+    if (!autoUpdate_) return;
+    // The instrument already runs this set-up: leave its outputs undisturbed.
+    if (active_ && !sentSetup_.empty() && SetupRecord() == sentSetup_) return;
+    UpdateMode();
+}
+
+std::vector<uint8_t> TZyGen4::SetupRecord() const {
+    TZyGen4FileWriter out;
+    WriteDataToFile(out);
+    return out.Bytes();
 }
 
 void TZyGen4::UpdateMode() {
@@ -89,6 +98,8 @@ void TZyGen4::UpdateMode() {
         int& depth;
         ~TLeave() { --depth; }
     } leave{updateDepth_};
+    // Until this cycle has ended, what the instrument runs is not known.
+    sentSetup_.clear();
     TZyGen4Channel* a = chA_.get();
     TZyGen4Channel* b = chB_.get();
     // The channels in mode m: the first one (A before B) and the second when
@@ -130,6 +141,7 @@ void TZyGen4::UpdateMode() {
     }
     if (pair(ZGMdC_LFM, first, second)) SetModeLFM(first, second);
 
+    if (updateDepth_ == 1) sentSetup_ = SetupRecord();
     if (AfterUpdate) AfterUpdate(this);
 }
 
@@ -234,6 +246,7 @@ void TZyGen4::FireFTError() {
 bool TZyGen4::OpenFTPort() {
     FT_HANDLE handle = 0;
     status_ = driver_.FT_Open(0, handle);
+    sentSetup_.clear();  // a new link: the instrument's state is unknown
     if (status_ == FT_OK) {
         handle_ = handle;
         active_ = true;
@@ -246,6 +259,7 @@ bool TZyGen4::OpenFTPort() {
 
 bool TZyGen4::CloseFTPort() {
     status_ = driver_.FT_Close(handle_);
+    sentSetup_.clear();
     if (status_ == FT_OK) {
         handle_ = 0;
         active_ = false;

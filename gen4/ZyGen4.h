@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gen4/ZyGen4Cmd.h"
 #include "gen4/ZyGen4Types.h"
@@ -89,11 +90,17 @@ class TZyGen4 : public TComponent {
     TTimerHost& Timers() const { return timers_; }
 
     // --- Update cycle ------------------------------------------------------
-    // Runs UpdateMode when AutoUpdate is on.
+    // Runs UpdateMode when AutoUpdate is on and the set-up differs from the
+    // one the instrument last received (or that is unknown): every change
+    // that starts a cycle by itself leaves an unchanged instrument alone.
     void TryUpdateMode();
     // Re-arms the tuners' timers and, when active, sends the reset and every
-    // active mode in a fixed order, then fires AfterUpdate.
+    // active mode in a fixed order, then fires AfterUpdate. Always the full
+    // cycle: the operator's re-send ("Обновить", Enter, zygen4's update).
     void UpdateMode();
+    // The whole set-up as the settings file holds it, without the header:
+    // the value that tells two set-ups apart.
+    std::vector<uint8_t> SetupRecord() const;
     // True while UpdateMode runs, and inside whatever its events raise (the
     // overmodulation question): a remote client's message waits for its end.
     bool InUpdateCycle() const { return updateDepth_ > 0; }
@@ -198,6 +205,9 @@ class TZyGen4 : public TComponent {
     double refFreq_ = kIntRefFreq;
     int freqScale_ = kIntFreqScale;
     double genFreq_ = kIntRefFreq * kIntFreqScale;
+    // The set-up the last complete update cycle sent (SetupRecord), empty
+    // when unknown: no cycle yet on this link, or the last one failed.
+    std::vector<uint8_t> sentSetup_;
     std::string lastFileError_;
     std::string lastFileErrorEnglish_;
 };

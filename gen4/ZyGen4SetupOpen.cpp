@@ -20,12 +20,6 @@ namespace {
 constexpr int kModeA = ZyGen4File::kChannelAOffset - ZyGen4File::kHeaderSize;
 constexpr int kModeB = ZyGen4File::kChannelBOffset - ZyGen4File::kHeaderSize;
 
-std::vector<uint8_t> RecordOf(const TZyGen4& gen) {
-    TZyGen4FileWriter out;
-    gen.WriteDataToFile(out);
-    return out.Bytes();
-}
-
 void PutOff(std::vector<uint8_t>& record, int offset) {
     std::fill_n(record.begin() + offset, ZyGen4File::kEnumSize, uint8_t{0});
     static_assert(ZGMdC_off == 0);
@@ -43,7 +37,7 @@ TZyGen4SetupOpen::TZyGen4SetupOpen(const std::string& FileName) {
         error_ = scratch.LastFileError();
         return;
     }
-    record_ = RecordOf(scratch);
+    record_ = scratch.SetupRecord();
     modeA_ = scratch.ChA()->Mode();
     modeB_ = scratch.ChB()->Mode();
 }
@@ -51,7 +45,7 @@ TZyGen4SetupOpen::TZyGen4SetupOpen(const std::string& FileName) {
 void TZyGen4SetupOpen::ApplyTo(TZyGen4& gen) const {
     if (!Complete()) return;
     std::vector<uint8_t> record = record_;
-    const std::vector<uint8_t> current = RecordOf(gen);
+    const std::vector<uint8_t> current = gen.SetupRecord();
     std::copy_n(current.begin(), ZyGen4File::kGeneratorOwnSize, record.begin());
     PutOff(record, kModeA);
     PutOff(record, kModeB);

@@ -357,17 +357,20 @@ TEST_F(SettingsFile, AutoUpdateComesBackWhenAnExceptionLeaves) {
     try {
         TZyGen4AutoUpdateSuspend suspend(*gen);
         EXPECT_FALSE(gen->AutoUpdate());
+        gen->ChA()->Set_sinFrequency(1500);
         throw EInOutError("read");
     } catch (const EInOutError& e) {
         EXPECT_STREQ(e.what(), "read");
     }
     EXPECT_TRUE(gen->AutoUpdate());
+    ASSERT_FALSE(Frames().empty());
     EXPECT_EQ(Frames().front(), "F0 00 00 00 00 00");  // the cycle ran on restore
 
     // The cycle on restore fails too: the first error is the one that leaves.
     driver.FailWrite(driver.WriteCount() + 1);
     try {
         TZyGen4AutoUpdateSuspend suspend(*gen);
+        gen->ChA()->Set_sinFrequency(2500);
         throw EInOutError("first");
     } catch (const Exception& e) {
         EXPECT_STREQ(e.what(), "first");

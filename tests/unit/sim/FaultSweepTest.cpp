@@ -244,12 +244,16 @@ std::vector<TScenario> Scenarios(const std::string& file) {
          },
          Cycle},
         {"save and load",
-         [](B b) {
+         [file](B b) {
              Sweep(b.A(), 1000, 2000);
              IntMod(b.B(), ZGAFPms_ampl);
+             b.gen->SaveToFile(file);
+             // The instrument gets another carrier at the connect, so the
+             // load sends the saved set-up again.
+             b.A().Set_sinFrequency(1234);
          },
          [file](B b) {
-             b.gen->SaveToFile(file);
+             b.gen->SaveToFile(file + ".other");
              b.gen->LoadFromFile(file);
          }},
     };
