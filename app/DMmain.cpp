@@ -13,6 +13,7 @@
 #include "qtbind/HtmlHelp.h"
 #include "qtbind/MessageBox.h"
 #include "qtbind/ZyApplication.h"
+#include "ui/NumberText.h"
 #include "ui/RemoteControl.h"
 #include "ui/frameCh.h"
 #include "ui/frmOptions.h"
@@ -91,6 +92,13 @@ void TDMmain::DataModuleCreate(const std::string& optionsFileName) {
     RefFreqOption->SetLimits(kMinRefFreq, kMaxRefFreq);
     FreqScaleOption->SetLimits(TZyGen4::kMinFreqScale, TZyGen4::kMaxFreqScale);
     rep->LoadOptions();
+    // A reference the file holds but the option refused (not a number, 0 or
+    // below, beyond the limits) became 25 MHz: the clock the file names is
+    // then unknown.
+    const std::string refText = rep->IniReadString("Gen", "RefFreq", "");
+    if (!refText.empty() &&
+        !RefFreqOption->WithinLimits(TZyAppOptionsRepository::IniTextToFloat(refText)))
+        refusedRefFreq_ = QString::fromStdString(refText).left(40);
     ApplyGenOptions();
 }
 
@@ -108,6 +116,38 @@ void TDMmain::DataModuleDestroy() {
 }
 
 void TDMmain::ApplyGenOptions() {
+    // Codes computed for a clock the instrument cannot run on would all be
+    // wrong. An external clock from the file that is unknown (its reference
+    // refused) or above the highest clock gives way to the internal one, and
+    // the option follows, so the file is written back usable and this is
+    // said once. The dialog lets no such clock through.
+    if (UseExtFreqOption->Value()) {
+        const double ref = RefFreqOption->Value();
+        const int scale = FreqScaleOption->Value();
+        const QString file = QString::fromStdString(zyAppOptionsRep_->FileName());
+        QString problem;
+        if (!refusedRefFreq_.isEmpty())
+            problem = QStringLiteral(
+                          "Опорная частота \"%1\" в файле параметров %2 должна быть числом "
+                          "больше 0 и не больше %3 МГц.")
+                          .arg(refusedRefFreq_, file, FloatToStr(kMaxRefFreq));
+        else if (!(ref * scale <= TZyGen4::kMaxGenFreq))
+            problem = QStringLiteral(
+                          "Результирующая частота %1 МГц (%2 МГц × %3) в файле параметров %4 "
+                          "выше наибольшей тактовой частоты генератора %5 МГц.")
+                          .arg(FloatToStr(ref * scale), FloatToStr(ref), QString::number(scale),
+                               file, FloatToStr(TZyGen4::kMaxGenFreq));
+        if (!problem.isEmpty()) {
+            UseExtFreqOption->SetValue(false);
+            TMessageBox::Show(MainWindow,
+                              problem + QStringLiteral("\nГенератор тактируется от внутреннего "
+                                                       "источника опорной частоты: %1 МГц × %2.")
+                                            .arg(FloatToStr(TZyGen4::kIntRefFreq),
+                                                 QString::number(TZyGen4::kIntFreqScale)),
+                              QStringLiteral("Параметры"), miWarning, mbOK);
+        }
+    }
+    refusedRefFreq_.clear();
     zyGen_->SetUseExtRefFreq(UseExtFreqOption->Value());
     zyGen_->SetRefFreq(RefFreqOption->Value());
     zyGen_->SetFreqScale(FreqScaleOption->Value());

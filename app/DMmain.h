@@ -67,4 +67,7 @@ class TDMmain : public QObject, public TComponent, public TDataModule {
     std::unique_ptr<TZyGen4> zyGen_;
     std::vector<TSubscription> genListeners_;  // to zyGen_'s events
     TLinkTap* tap_ = nullptr;                  // the monitor's tap, when the driver is one
+    // The reference text of the options file that its option refused, until
+    // the options are first applied.
+    QString refusedRefFreq_;
 };

@@ -114,11 +114,10 @@ void TScpiEngine::PushCaught() {
 
 void TScpiEngine::DropFailedLink() {
     if (!linkFailed_) return;
-    // A lost device has closed the link already; a failure that left it
-    // usable closes it here all the same, since what the instrument took of
-    // the message is unknown. Either way the windows hear it from the
-    // generator, as after a disconnect.
-    gen_.DropLink();
+    if (gen_.GetActive()) {
+        gen_.CloseFTPort();
+        linkDropped_ = true;
+    }
     linkFailed_ = false;
 }
 
@@ -158,6 +157,12 @@ std::string TScpiEngine::Execute(std::string_view message) {
         } catch (...) {
             PushCaught();
         }
+    }
+    // The link closed after a failure: the windows learn it as after a
+    // disconnect.
+    if (linkDropped_) {
+        linkDropped_ = false;
+        gen_.OnChangeActiveState(&gen_);
     }
     // Every operation is complete once the message, with its cycle, is done.
     if (opcPending_) esr_ |= kEsrOperationComplete;

@@ -107,8 +107,7 @@ class TScpiEngine {
     // Ends a hold: one update cycle (as "Обновить" does).
     void Release();
     void PushCaught();
-    // Closes a link that failed during the message, without a reset (the
-    // generator's DropLink).
+    // Closes a link that failed during the message, without a reset.
     void DropFailedLink();
 
     TZyGen4& gen_;
@@ -127,6 +126,7 @@ class TScpiEngine {
     bool autoUpdateWritten_ = false;        // a command of the message set it
     bool rejected_ = false;                 // OnParamValueError during a command
     bool linkFailed_ = false;               // OnFTError during the message
+    bool linkDropped_ = false;              // DropFailedLink closed the link
     bool inMessage_ = false;                // Execute is running a message
     std::vector<TSubscription> listeners_;  // to the generator's events
 

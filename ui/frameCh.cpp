@@ -18,6 +18,7 @@
 #include "gen4/ZyGen4Channel.h"
 #include "gen4/engines/ZyGen4DDSMod.h"
 #include "gen4/engines/ZyGen4ExtModulation.h"
+#include "options/ZyAppColorOption.h"
 #include "options/ZyAppOptionsRepository.h"
 #include "qtbind/BusyCursor.h"
 #include "qtbind/ZyApplication.h"
@@ -193,7 +194,11 @@ void TframeCh::InitFrame() {
 }
 
 void TframeCh::ApplyColors(bool reload) {
-    if (reload) OptionsRep->LoadOptions();
+    // Only the panel's own options: reading the whole file again would undo
+    // what the data module made of the others (a stored clock it refused).
+    if (reload)
+        for (TZyAppOption* option : {NameTextClrOption, OnColorOption, OffColorOption})
+            option->Load();
     QPalette pal = chBox_ChOpen->palette();
     pal.setColor(QPalette::WindowText,
                  ColorFromValue(static_cast<int32_t>(NameTextClrOption->Value()),

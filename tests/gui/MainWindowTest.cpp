@@ -403,33 +403,58 @@ TEST_F(MainWindowTest, StoredExternalClockIsIgnoredWithTheInternalReference) {
     EXPECT_DOUBLE_EQ(Gen()->GenFreq(), 400.0);
 }
 
-// A hand-edited clock the instrument cannot run on: a reference that is no
-// number above 0 falls back to 25 MHz, a multiplier is kept within 4 … 255
-// (the instrument takes one byte), and the file is written back usable.
+// A hand-edited clock: a multiplier is kept within 4 … 255 (the instrument
+// takes one byte); an external clock that is unknown (a reference that is no
+// number above 0) or above 410 MHz, which no code is right for, gives way to
+// the internal 25 MHz × 16, said once: the file is written back usable.
 TEST_F(MainWindowTest, StoredClockIsKeptToWhatTheInstrumentRunsOn) {
     struct {
         const char* refFreq;
         const char* freqScale;
-        double refFreqUsed;
-        int freqScaleUsed;
+        double genFreq;  // 0: the internal clock, with a message
+        const char* said;
     } rows[] = {
-        {"abc", "999999999", 25.0, 255}, {"0", "2", 25.0, 4},      {"-5", "-1", 25.0, 4},
-        {"inf", "255", 25.0, 255},       {"12.5", "32", 12.5, 32},
+        {"12.5", "32", 400.0, nullptr},
+        {"12.5", "2", 50.0, nullptr},
+        {"1.6", "999999999", 408.0, nullptr},
+        {"abc", "16", 0, "Опорная частота \"abc\" в файле параметров"},
+        {"0", "2", 0, "Опорная частота \"0\""},
+        {"-5", "-1", 0, "Опорная частота \"-5\""},
+        {"nan", "16", 0, "Опорная частота \"nan\""},
+        {"inf", "255", 0, "Опорная частота \"inf\""},
+        {"1000", "4", 0, "не больше 999.999999 МГц"},
+        {"1.7", "255", 0, "Результирующая частота 433.5 МГц (1.7 МГц × 255)"},
+        {"999.999999", "4", 0, "выше наибольшей тактовой частоты генератора 410 МГц"},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.refFreq);
+        SCOPED_TRACE(std::string(row.refFreq) + " × " + row.freqScale);
+        messages.clear();
         WriteOptions(std::string("[Common]\nAutoConnect=0\n[Gen]\nUseExtFreq=1\nRefFreq=") +
                      row.refFreq + "\nFreqScale=" + row.freqScale + "\n");
         Start();
-        EXPECT_DOUBLE_EQ(dm->RefFreqOption->Value(), row.refFreqUsed);
-        EXPECT_EQ(dm->FreqScaleOption->Value(), row.freqScaleUsed);
-        EXPECT_DOUBLE_EQ(Gen()->GenFreq(), row.refFreqUsed * row.freqScaleUsed);
+        const bool internal = row.genFreq == 0;
+        EXPECT_EQ(Gen()->UseExtRefFreq(), !internal);
+        EXPECT_DOUBLE_EQ(Gen()->GenFreq(), internal ? 400.0 : row.genFreq);
+        if (internal) {
+            EXPECT_EQ(dm->UseExtFreqOption->Value(), false);
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_TRUE(messages[0].text.contains(QString::fromUtf8(row.said)))
+                << messages[0].text.toStdString();
+            EXPECT_TRUE(messages[0].text.endsWith(
+                "Генератор тактируется от внутреннего источника опорной частоты: 25 МГц × 16."))
+                << messages[0].text.toStdString();
+        } else {
+            EXPECT_TRUE(messages.empty());
+        }
         Stop();
-        const std::string saved = ReadOptions();
-        EXPECT_NE(saved.find("FreqScale=" + std::to_string(row.freqScaleUsed)), std::string::npos)
-            << saved;
+        // Written back usable: the next start says nothing.
+        messages.clear();
+        Start();
+        EXPECT_EQ(Gen()->UseExtRefFreq(), !internal);
+        EXPECT_LE(Gen()->GenFreq(), TZyGen4::kMaxGenFreq);
+        EXPECT_TRUE(messages.empty());
+        Stop();
     }
-    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(MainWindowTest, StartsWithTheStoredValues) {
