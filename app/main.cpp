@@ -186,19 +186,26 @@ int main(int argc, char** argv) {
 
         // Created in this order and destroyed in the reverse one: the data
         // module (options loaded and applied), the main window (which may
-        // connect), the options dialog, then the monitor.
+        // connect), then the options dialog and the monitor, each made when
+        // the operator first opens it, so that neither slows the start.
         TDMmain dmMain(tap, ticks, timers, optionsFile.toStdString());
         TfrmMain frmMain(&dmMain, simulation, setupFile);
-        TfrmOptions frmOptions(&dmMain, &frmMain);
-        frmMain.frmOptions = &frmOptions;
-        TfrmMonitor frmMonitor(tap);
-        frmMonitor.ChannelColor = [&frmMain](int ch) {
-            const TframeCh* frame = ch == 0 ? frmMain.frameChA : frmMain.frameChB;
-            return ColorFromValue(frame->NameTextClrOption->Value(), QColor(Qt::black));
+        std::unique_ptr<TfrmOptions> frmOptions;
+        frmMain.MakeOptions = [&] {
+            frmOptions = std::make_unique<TfrmOptions>(&dmMain, &frmMain);
+            return frmOptions.get();
         };
-        // Closing the main window ends the program even with the monitor open.
-        frmMonitor.setAttribute(Qt::WA_QuitOnClose, false);
-        frmMain.frmMonitor = &frmMonitor;
+        std::unique_ptr<TfrmMonitor> frmMonitor;
+        frmMain.MakeMonitor = [&] {
+            frmMonitor = std::make_unique<TfrmMonitor>(tap);
+            frmMonitor->ChannelColor = [&frmMain](int ch) {
+                const TframeCh* frame = ch == 0 ? frmMain.frameChA : frmMain.frameChB;
+                return ColorFromValue(frame->NameTextClrOption->Value(), QColor(Qt::black));
+            };
+            // Closing the main window ends the program even with the monitor open.
+            frmMonitor->setAttribute(Qt::WA_QuitOnClose, false);
+            return frmMonitor.get();
+        };
         InstallStartupProbe(&frmMain);  // ZY_STARTUP_PROBE only: bench/BenchStartup.cpp
         frmMain.show();
         result = TZyApplication::exec();

@@ -298,10 +298,16 @@ void TfrmMain::FormCreate() {
     UpdateActions();
     // A set-up named at start is opened before the auto-connect, which then
     // brings it to the instrument with the outputs off.
-    const bool opened = !setupFile_.isEmpty() && SetupFiles->OpenSetup(setupFile_);
-    if (DM->AutoConnectOption->Value()) SetGenActive(true);
-    if (opened) SetupFiles->ApplyOutputsOption();
+    setupOpenedAtStart_ = !setupFile_.isEmpty() && SetupFiles->OpenSetup(setupFile_);
     RemoteControl->Apply();
+}
+
+void TfrmMain::FormFirstPaint() {
+    // The connection's first frame pauses the program; done after the first
+    // paint, it no longer keeps the window from being seen, and the window
+    // shows the connected state at its next repaint.
+    if (DM->AutoConnectOption->Value()) SetGenActive(true);
+    if (setupOpenedAtStart_) SetupFiles->ApplyOutputsOption();
 }
 
 void TfrmMain::UpdateActions() {
@@ -354,7 +360,11 @@ void TfrmMain::UpdateChannels() {
     TZyGen4AutoUpdateSuspend batch(*Gen, true);
     frameChA->ApplyToChannel();
     frameChB->ApplyToChannel();
-    batch.Restore();
+    // "Обновить" and Enter always send the whole set-up, changed or not, so
+    // that an instrument switched off and on again gets it back.
+    batch.Dismiss();
+    Gen->SetAutoUpdateWithoutCycle(true);
+    Gen->UpdateMode();
 }
 
 void TfrmMain::act_UpdateChlsExecute() {
@@ -372,6 +382,7 @@ void TfrmMain::act_UpdateChlsExecute() {
 }
 
 void TfrmMain::act_OptionsSetExecute() {
+    if (!frmOptions && MakeOptions) frmOptions = MakeOptions();
     if (!frmOptions) return;
     frmOptions->LoadFromOptions(false);
     if (frmOptions->exec() != QDialog::Accepted) return;
@@ -382,6 +393,7 @@ void TfrmMain::act_OptionsSetExecute() {
 }
 
 void TfrmMain::act_MonitorExecute() {
+    if (!frmMonitor && MakeMonitor) frmMonitor = MakeMonitor();
     if (!frmMonitor) return;
     frmMonitor->show();
     frmMonitor->raise();
@@ -459,6 +471,13 @@ bool TfrmMain::IsDefaultButtonKey(QObject* watched, QEvent* event) const {
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (firstPaintPending_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        // Posted, it runs once the whole window has been painted and shown.
+        firstPaintPending_ = false;
+        QMetaObject::invokeMethod(
+            this, [this] { SafeCall([this] { FormFirstPaint(); }); }, Qt::QueuedConnection);
+    }
     if (IsDefaultButtonKey(watched, event)) {
         // The editor validates on Enter before the default button runs.
         if (auto* edit = qobject_cast<TMaskEdit*>(watched)) edit->ValidateEdit();

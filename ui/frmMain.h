@@ -29,7 +29,9 @@ class TfrmMain : public QMainWindow {
   public:
     // `simulation` adds the permanent "Виртуальный прибор" label to the
     // status bar. Runs FormCreate, which opens `setupFile` (a generator
-    // settings file, when one is named) and may then connect (AutoConnect).
+    // settings file, when one is named). The automatic connection
+    // (AutoConnect) waits until the window has first been painted: it runs
+    // in the event-loop turn right after that paint (FormFirstPaint).
     explicit TfrmMain(TDataModule* dm, bool simulation = false,
                       const QString& setupFile = QString(), QWidget* parent = nullptr);
     // Clears the data module's references to the panels first.
@@ -37,10 +39,14 @@ class TfrmMain : public QMainWindow {
 
     TZyGen4* Gen = nullptr;
     TDataModule* DM = nullptr;
-    // The options dialog, created by start-up after this window; not owned.
+    // The options dialog; not owned. Made by MakeOptions on its first use
+    // when unset (start-up sets the maker, tests may set the dialog).
     TfrmOptions* frmOptions = nullptr;
-    // The instrument monitor, a window of its own created by start-up; not owned.
+    std::function<TfrmOptions*()> MakeOptions;
+    // The instrument monitor, a window of its own; not owned. Made by
+    // MakeMonitor on the first "Монитор" when unset.
     QWidget* frmMonitor = nullptr;
+    std::function<QWidget*()> MakeMonitor;
 
     // Operations.
     void SetGenActive(bool v);
@@ -49,6 +55,7 @@ class TfrmMain : public QMainWindow {
 
     // Handlers.
     void FormCreate();
+    void FormFirstPaint();
     void miGen_ConnectClick();
     void miGen_DisconnectClick();
     void miExitClick();
@@ -110,6 +117,8 @@ class TfrmMain : public QMainWindow {
     void UpdateActions();
 
     QString setupFile_;  // opened by FormCreate
+    bool firstPaintPending_ = true;
+    bool setupOpenedAtStart_ = false;
     // Enter in a control of this window that does not use Enter itself.
     bool IsDefaultButtonKey(QObject* watched, QEvent* event) const;
 };

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -269,10 +268,14 @@ TEST_F(MainWindowTest, PanelsFollowADisconnect) {
     }
 }
 
+// The automatic connection waits for the window's first paint, then runs at
+// once; a failure is reported over the painted window.
 TEST_F(MainWindowTest, AutoConnectWithoutInstrumentReportsOnce) {
     WriteOptions("[Common]\nAutoConnect=1\n");
     driver.FailOpen(FT_DEVICE_NOT_FOUND);
     Start();
+    EXPECT_TRUE(messages.empty());
+    ShowPainted();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Невозможно включить генератор!");
     EXPECT_EQ(messages[0].caption, "Подключение к устройству");
@@ -311,6 +314,7 @@ TEST_F(MainWindowTest, AutoConnectWhoseFirstUpdateFailsKeepsTheWindow) {
     WriteOptions("[Common]\nAutoConnect=1\n");
     driver.FailWrite(1);
     ASSERT_NO_THROW(Start());
+    ShowPainted();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, miError);
     EXPECT_NE(messages[0].text, "Невозможно включить генератор!");

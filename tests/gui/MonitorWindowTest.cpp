@@ -94,6 +94,44 @@ TEST_F(MonitorWindowTest, F4OpensItBesideTheWindowAndEveryModeFamilyIsExplainedA
     EXPECT_TRUE(errorsShown);
 }
 
+// Start-up makes the monitor on the first "Монитор": one made after the link
+// has run shows the same log and state as one made before it, and later uses
+// show that same window.
+TEST_F(MonitorWindowTest, MadeOnFirstUseShowsWhatOneMadeAtStartShows) {
+    WriteOptions("[Common]\nAutoConnect=0\n");
+    dm = std::make_unique<TDMmain>(tap, ticks, timers, OptionsPath().toStdString());
+    frm = std::make_unique<TfrmMain>(dm.get(), true);
+    TfrmMonitor early(tap);
+    int made = 0;
+    frm->MakeMonitor = [&] {
+        ++made;
+        mon = std::make_unique<TfrmMonitor>(tap);
+        return mon.get();
+    };
+    frm->SetGenActive(true);
+    for (TframeCh* f : {A(), B()}) f->actCh_SetMode->trigger();
+    A()->cmbBoxChMode->setCurrentIndex(TframeCh::miXSK);
+    EXPECT_EQ(made, 0);
+
+    frm->act_Monitor->trigger();
+    frm->act_Monitor->trigger();
+    EXPECT_EQ(made, 1);
+    ASSERT_TRUE(mon->isVisible());
+    early.Poll();
+    mon->Poll();
+    const std::vector<QString> shown = ShownMeanings();
+    EXPECT_GT(shown.size(), 10u);
+    const QAbstractItemModel* earlyLog = early.grdLog->model();
+    ASSERT_EQ(static_cast<std::size_t>(earlyLog->rowCount()), shown.size());
+    for (int row = 0; row < earlyLog->rowCount(); ++row)
+        EXPECT_EQ(earlyLog->index(row, 3).data().toString(), shown[row]) << row;
+    ASSERT_EQ(early.grdState->rowCount(), mon->grdState->rowCount());
+    for (int row = 0; row < early.grdState->rowCount(); ++row)
+        for (int col = 1; col < 3; ++col)
+            EXPECT_EQ(early.grdState->item(row, col)->text(), mon->grdState->item(row, col)->text())
+                << row;
+}
+
 TEST_F(MonitorWindowTest, TheLogFiltersByChannelAndTextAndPauses) {
     StartSim();
     mon->show();

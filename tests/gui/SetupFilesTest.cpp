@@ -78,14 +78,16 @@ class SetupFilesTest : public GuiFixture {
     std::vector<uint8_t> Model() const { return Gen()->SetupFile().Bytes(); }
     TSetupFiles* Files() const { return frm->SetupFiles; }
 
-    // The program on a fresh virtual instrument, connected at start, with the
-    // settings file `setup` named on its command line.
+    // The program on a fresh virtual instrument, connected at start (once its
+    // window has been painted), with the settings file `setup` named on its
+    // command line.
     void StartSim(const QString& setup = QString()) {
         Stop();
         sim = std::make_unique<TVirtualInstrument>();
         if (!QFile::exists(OptionsPath())) WriteOptions("[Common]\nAutoConnect=1\n");
         dm = std::make_unique<TDMmain>(*sim, ticks, timers, OptionsPath().toStdString());
         frm = std::make_unique<TfrmMain>(dm.get(), true, setup);
+        ShowPainted();
     }
     std::string SimValue(const std::string& key) const {
         for (const std::string& line : sim->StateLines())

@@ -17,6 +17,8 @@ TEST_F(VirtualInstrumentTest, DrivesBothCarriers) {
     WriteOptions("[Common]\nAutoConnect=1\n");
     dm = std::make_unique<TDMmain>(instrument, ticks, timers, OptionsPath().toStdString());
     frm = std::make_unique<TfrmMain>(dm.get(), true);
+    EXPECT_FALSE(Gen()->GetActive());  // not before the window is painted
+    ShowPainted();
     ASSERT_TRUE(Gen()->GetActive());
     EXPECT_TRUE(messages.empty());
 
