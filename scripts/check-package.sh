@@ -16,6 +16,8 @@ dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root"/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
 python3 tests/scripts/udev_rule_test.py "$root"/usr/lib/udev/rules.d/60-zypanel.rules
+ZYGEN4="$root"/usr/bin/zygen4 python3 tests/scripts/service_unit_test.py \
+    "$root"/usr/lib/systemd/system/zygen4-scpi@.service
 for page in "$root"/usr/share/man/man1/*.1.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' man --warnings -l "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || { echo "$page: $warnings" >&2; exit 1; }

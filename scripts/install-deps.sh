@@ -4,15 +4,19 @@
 # texts for its own menus, libusb's header for the tests' emulated USB bus,
 # PyVISA for the remote-control test, clang's
 # libFuzzer for the fuzz targets, the packaging tools the package check
-# runs, the locale sources a test builds a decimal-comma locale from), only
-# when one is missing.
+# runs, the locale sources a test builds a decimal-comma locale from; Avahi's
+# client library for announcing the SCPI servers, with the daemon, D-Bus, its
+# tools and iproute2 for the discovery test's own network namespace; PyMeasure
+# for the driver's tests; systemd-analyze for the unit's check), only when one
+# is missing.
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config googletest libgtest-dev libgmock-dev qt6-base-dev
           qt6-charts-dev libqt6opengl6-dev libftdi1-dev libusb-1.0-0-dev fonts-dejavu-core
           qt6-translations-l10n python3 python3-pyvisa python3-pyvisa-py clang-14
           libclang-rt-14-dev clang-format dpkg-dev file lintian desktop-file-utils
-          appstream man-db locales)
+          appstream man-db locales libavahi-client-dev avahi-daemon avahi-utils dbus
+          iproute2 python3-pymeasure systemd)
 
 missing=()
 for p in "${packages[@]}"; do
