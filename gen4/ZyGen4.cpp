@@ -48,27 +48,110 @@ TZyGen4::~TZyGen4() {
 // --- Active ------------------------------------------------------------------
 
 TSetResult TZyGen4::SetActive(bool v) {
-    if (v == active_) return srUnchanged;
+    if (v == active_) {
+        // Disconnecting after a loss: nothing is sent, but nobody waits for
+        // the instrument any more.
+        if (v || !LinkLost()) return srUnchanged;
+        SetLinkChange(lcDisconnected);
+        return srTaken;
+    }
     if (!v) {
         // Stop the tuners' polling before the link goes.
         active_ = false;
         UpdateDependentTimers();
         active_ = true;
+        disconnecting_ = true;
         try {
             ResetGen();
         } catch (...) {
             // An unplugged instrument must not keep the link half open: close
-            // it, tell the listeners, then report the failure.
-            CloseFTPort();
-            if (OnChangeActiveState) OnChangeActiveState(this);
+            // it (a lost link is closed already), tell the listeners once,
+            // then report the failure.
+            disconnecting_ = false;
+            if (active_) CloseFTPort();
+            SetLinkChange(lcDisconnected);
             throw;
         }
+        disconnecting_ = false;
         CloseFTPort();
+        SetLinkChange(lcDisconnected);
+    } else if (OpenFTPort()) {
+        linkChange_ = lcConnected;
+        lostTransfer_ = llNone;
+        TryUpdateMode();
+        if (OnChangeActiveState) OnChangeActiveState(this);
     } else {
-        if (OpenFTPort()) TryUpdateMode();
+        SetLinkChange(lcConnectFailed);
     }
-    if (OnChangeActiveState) OnChangeActiveState(this);
     return active_ == v ? srTaken : srDropped;
+}
+
+void TZyGen4::SetLinkChange(TZyGen4LinkChange change) {
+    linkChange_ = change;
+    if (change != lcLost && change != lcConnectFailed) lostTransfer_ = llNone;
+    if (OnChangeActiveState) OnChangeActiveState(this);
+}
+
+// --- Lost link -------------------------------------------------------------------
+
+TZyGen4ModesCommon TZyGen4::ModeAtLoss(const TZyGen4Channel* ch) const {
+    return modeAtLoss_[ch == chA_.get() ? 0 : 1];
+}
+
+void TZyGen4::CloseQuietly() {
+    active_ = false;
+    UpdateDependentTimers();
+    // The driver's close gives the handle back even when the device is gone;
+    // its status is not the one the failure left.
+    driver_.FT_Close(handle_);
+    handle_ = 0;
+    sentSetup_.clear();
+}
+
+void TZyGen4::DropLink() {
+    if (!active_) return;
+    CloseQuietly();
+    SetLinkChange(lcDisconnected);
+}
+
+void TZyGen4::LoseLink(TZyGen4LinkLoss transfer) {
+    if (!active_) return;
+    // The operator's disconnect found the device gone: closed, and told as
+    // the disconnect it is.
+    if (disconnecting_) return CloseQuietly();
+    lostTransfer_ = transfer;
+    lostStatus_ = status_;
+    modeAtLoss_[0] = chA_->Mode();
+    modeAtLoss_[1] = chB_->Mode();
+    CloseQuietly();
+    SetLinkChange(lcLost);
+}
+
+bool TZyGen4::Reconnect() {
+    if (active_) return true;
+    FT_HANDLE handle = 0;
+    if (driver_.FT_Open(0, handle) != FT_OK) return false;
+    sentSetup_.clear();  // a new link: the instrument's state is unknown
+    handle_ = handle;
+    status_ = FT_OK;
+    active_ = true;
+    SetLinkChange(lcConnected);
+    return true;
+}
+
+void TZyGen4::RestoreAfterLoss() {
+    // The modes go back with the cycle held, then one cycle sends it all.
+    const bool autoUpdate = autoUpdate_;
+    autoUpdate_ = false;
+    try {
+        chA_->SetMode(modeAtLoss_[0]);
+        chB_->SetMode(modeAtLoss_[1]);
+    } catch (...) {
+        autoUpdate_ = autoUpdate;
+        throw;
+    }
+    autoUpdate_ = autoUpdate;
+    UpdateMode();
 }
 
 // --- Update cycle ---------------------------------------------------------------
@@ -80,7 +163,10 @@ TSetResult TZyGen4::SetAutoUpdate(bool v) {
 }
 
 void TZyGen4::TryUpdateMode() {
-    if (!autoUpdate_) return;
+    if (autoUpdate_) UpdateModeIfChanged();
+}
+
+void TZyGen4::UpdateModeIfChanged() {
     // The instrument already runs this set-up: leave its outputs undisturbed.
     if (active_ && !sentSetup_.empty() && SetupRecord() == sentSetup_) return;
     UpdateMode();
@@ -243,6 +329,13 @@ void TZyGen4::FireFTError() {
     if (OnFTError) OnFTError(this);
 }
 
+void TZyGen4::TransferFailed(TZyGen4LinkLoss transfer, const char* message, bool lost) {
+    FireFTError();
+    if (!lost) throw Exception(message);
+    LoseLink(transfer);
+    throw ELinkLost(message);
+}
+
 bool TZyGen4::OpenFTPort() {
     FT_HANDLE handle = 0;
     status_ = driver_.FT_Open(0, handle);
@@ -282,8 +375,7 @@ bool TZyGen4::WriteCmdFTPort(TZyGen4Cmd cmd) {
     status_ = result;
     if (status_ == FT_OK && written == length && static_cast<int32_t>(length) == cmd.Length)
         return true;
-    FireFTError();
-    throw Exception(kMsgWriteCmd);
+    TransferFailed(llCommand, kMsgWriteCmd, status_ != FT_OK && driver_.TransferLostDevice());
 }
 
 bool TZyGen4::WriteBytesToFTPort(const uint8_t* data, unsigned count) {
@@ -291,8 +383,7 @@ bool TZyGen4::WriteBytesToFTPort(const uint8_t* data, unsigned count) {
     uint32_t written = 0;
     status_ = driver_.FT_Write(handle_, data, count, written);
     if (status_ == FT_OK && written == count) return true;
-    FireFTError();
-    throw Exception(kMsgWriteData);
+    TransferFailed(llData, kMsgWriteData, status_ != FT_OK && driver_.TransferLostDevice());
 }
 
 int TZyGen4::ReadBytesFromFTPort(uint8_t* buffer, unsigned count) {
@@ -300,8 +391,8 @@ int TZyGen4::ReadBytesFromFTPort(uint8_t* buffer, unsigned count) {
     uint32_t read = 0;
     status_ = driver_.FT_Read(handle_, buffer, count, read);
     if (status_ == FT_OK && read == count) return static_cast<int>(count);
-    FireFTError();
-    throw Exception(kMsgRead);
+    // A read that got nothing back is a silent instrument.
+    TransferFailed(llRead, kMsgRead, status_ != FT_OK ? driver_.TransferLostDevice() : true);
 }
 
 // --- Conversions -------------------------------------------------------------------

@@ -33,6 +33,17 @@ using TZyGen4ChannelEvent = TEvent<TZyGen4Channel* /*ch*/>;
 using TZyGen4ChModeChangeEvent = TEvent<TZyGen4Channel* /*ch*/, bool /*val*/>;
 using TZyGen4OverModulationEvent = TEvent<TZyGen4Channel* /*ch*/, double /*val*/>;
 
+// The transfer that found the instrument gone, for the message about it.
+enum TZyGen4LinkLoss : int32_t { llNone, llCommand, llData, llRead };
+
+// How the link last changed, for the listeners of OnChangeActiveState.
+enum TZyGen4LinkChange : int32_t {
+    lcConnected,      // opened (by SetActive or Reconnect)
+    lcConnectFailed,  // SetActive(true) could not open it
+    lcDisconnected,   // closed on purpose, or after a failure that left the device usable
+    lcLost,           // the device is gone or no longer answers: closed without a word to it
+};
+
 // The whole instrument: the USB link with its command frames, the two
 // channels, the options, the DDS clock and the value conversions. Every change
 // of the model reaches the instrument through the update cycle UpdateMode,
@@ -94,6 +105,8 @@ class TZyGen4 : public TComponent {
     // one the instrument last received (or that is unknown): every change
     // that starts a cycle by itself leaves an unchanged instrument alone.
     void TryUpdateMode();
+    // UpdateMode unless the instrument already runs this set-up.
+    void UpdateModeIfChanged();
     // Re-arms the tuners' timers and, when active, sends the reset and every
     // active mode in a fixed order, then fires AfterUpdate. Always the full
     // cycle: the operator's re-send ("Обновить", Enter, zygen4's update).
@@ -112,6 +125,32 @@ class TZyGen4 : public TComponent {
     void SetModeIntModulation(TZyGen4Channel* first, TZyGen4Channel* second);
     void SetModeExtModulation(TZyGen4Channel* first, TZyGen4Channel* second);
     void SetModeLFM(TZyGen4Channel* first, TZyGen4Channel* second);
+
+    // --- Lost link ------------------------------------------------------------
+    // A transfer that fails because the device is gone or no longer answers
+    // (the driver's TransferLostDevice) closes the link without sending
+    // anything: the tuners stop, Active reads false, OnChangeActiveState fires
+    // once with LinkChange() lcLost, and then the transfer throws ELinkLost.
+    // A failure that leaves the device usable (a short write) throws
+    // Exception and keeps the link open.
+    TZyGen4LinkChange LinkChange() const { return linkChange_; }
+    // The link was lost and nobody has connected or disconnected since.
+    bool LinkLost() const { return lostTransfer_ != llNone; }
+    TZyGen4LinkLoss LostTransfer() const { return lostTransfer_; }
+    // The driver status of the transfer that found the device gone.
+    FT_STATUS LostStatus() const { return lostStatus_; }
+    // Each channel's mode when the link was lost (what its output did).
+    TZyGen4ModesCommon ModeAtLoss(const TZyGen4Channel* ch) const;
+    // Closes the link without sending anything, after a failure that leaves
+    // the instrument's state unknown: as a disconnect, but no reset.
+    void DropLink();
+    // Opens the link again, quietly: false (no event, no OnFTError) when the
+    // device cannot be opened yet, OpenFailure() telling why; otherwise
+    // active, with OnChangeActiveState as for a connect. Sends nothing.
+    bool Reconnect();
+    // After Reconnect: the channels' modes as at the loss, then one update
+    // cycle, so the instrument gets the whole set-up back.
+    void RestoreAfterLoss();
 
     // --- Link ---------------------------------------------------------------
     // Opens device 0. On failure fires OnFTError and returns false.
@@ -186,6 +225,12 @@ class TZyGen4 : public TComponent {
     // After a load: GenFreq from the loaded clock fields.
     void TakeLoadedClock();
     void FireFTError();
+    // A failed transfer: fires OnFTError, closes a lost link, throws.
+    [[noreturn]] void TransferFailed(TZyGen4LinkLoss transfer, const char* message, bool lost);
+    void LoseLink(TZyGen4LinkLoss transfer);
+    // Active off without a word to the instrument: tuners stopped, port closed.
+    void CloseQuietly();
+    void SetLinkChange(TZyGen4LinkChange change);
 
     TUsbDriver& driver_;
     TTickSource& ticks_;
@@ -194,7 +239,12 @@ class TZyGen4 : public TComponent {
     FT_HANDLE handle_ = 0;
     FT_STATUS status_ = FT_OK;
     bool active_ = false;
-    int updateDepth_ = 0;  // UpdateMode calls under way
+    int updateDepth_ = 0;         // UpdateMode calls under way
+    bool disconnecting_ = false;  // SetActive(false) sends its reset
+    TZyGen4LinkChange linkChange_ = lcDisconnected;
+    TZyGen4LinkLoss lostTransfer_ = llNone;
+    FT_STATUS lostStatus_ = FT_OK;
+    TZyGen4ModesCommon modeAtLoss_[2] = {ZGMdC_off, ZGMdC_off};
 
     std::unique_ptr<TZyGen4ChannelA> chA_;
     std::unique_ptr<TZyGen4ChannelB> chB_;

@@ -25,6 +25,9 @@ class TLinkTap : public TUsbDriver {
                        uint32_t& written) override;
     FT_STATUS FT_Read(FT_HANDLE handle, uint8_t* buffer, uint32_t count, uint32_t& read) override;
     TOpenFailure OpenFailure() const override { return trace_.OpenFailure(); }
+    bool TransferLostDevice() const override { return trace_.TransferLostDevice(); }
+    std::string WantedSerial() const override { return trace_.WantedSerial(); }
+    TUsbDeviceName OpenedDevice() const override { return trace_.OpenedDevice(); }
 
     // While off, transfers pass without being recorded.
     void SetRecording(bool on) { recording_ = on; }

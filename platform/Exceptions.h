@@ -59,3 +59,10 @@ class EIniFileException : public Exception {
 class EOutOfResources : public Exception {
     using Exception::Exception;
 };
+
+// The link to the instrument is gone: the device was unplugged or no longer
+// answers. The generator has closed the link and told its listeners before
+// this is thrown; the message names the transfer that failed.
+class ELinkLost : public Exception {
+    using Exception::Exception;
+};

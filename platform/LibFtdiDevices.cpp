@@ -6,10 +6,8 @@
 #include <fstream>
 #include <string>
 
-namespace {
-
-// "bus-port.port...", the kernel's name for the device (and its sysfs folder).
-std::string BusPosition(libusb_device* dev) {
+// The kernel's name for the device is also its sysfs folder.
+std::string FtdiBusPosition(libusb_device* dev) {
     std::string text = std::to_string(libusb_get_bus_number(dev));
     uint8_t ports[8];
     const int depth = libusb_get_port_numbers(dev, ports, sizeof ports);
@@ -19,6 +17,8 @@ std::string BusPosition(libusb_device* dev) {
     }
     return text;
 }
+
+namespace {
 
 std::string SysfsString(const std::string& position, const char* name) {
     std::ifstream in("/sys/bus/usb/devices/" + position + "/" + name);
@@ -31,7 +31,7 @@ std::string SysfsString(const std::string& position, const char* name) {
 
 TFtdiDeviceInfo DescribeFtdiDevice(ftdi_context* ftdi, libusb_device* dev) {
     TFtdiDeviceInfo info;
-    info.busPosition = BusPosition(dev);
+    info.busPosition = FtdiBusPosition(dev);
     libusb_device_descriptor descriptor{};
     if (libusb_get_device_descriptor(dev, &descriptor) == 0) {
         info.vendor = descriptor.idVendor;

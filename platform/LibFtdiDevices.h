@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/FtdiAccess.h"
 
 struct ftdi_context;
 struct libusb_device;
+
+// "bus-port.port...", the kernel's name for the device.
+std::string FtdiBusPosition(libusb_device* dev);
 
 // What the bus tells of one FTDI bridge. The strings come from the device
 // when this user may open it, else from the kernel's copy in sysfs.

@@ -1,6 +1,7 @@
 #include "platform/LibFtdiDriver.h"
 
 #include <libftdi1/ftdi.h>
+#include <libusb.h>
 
 #include <chrono>
 #include <thread>
@@ -37,9 +38,12 @@ FT_STATUS TLibFtdiDriver::FT_Open(int deviceNumber, FT_HANDLE& handle) {
         // A negative count means the USB stack itself failed.
         return found < 0 ? FT_DEVICE_NOT_OPENED : FT_DEVICE_NOT_FOUND;
     }
+    libusb_device* dev = entry->dev;
+    libusb_ref_device(dev);  // named below, after the list is freed
     const int opened = ftdi_usb_open_dev(ftdi, entry->dev);
     ftdi_list_free(&devices);
     if (opened < 0) {
+        libusb_unref_device(dev);
         // The device is there but could not be taken: permissions, another
         // program or the kernel's serial driver holding it, or a failed set-up.
         ftdi_free(ftdi);
@@ -49,6 +53,12 @@ FT_STATUS TLibFtdiDriver::FT_Open(int deviceNumber, FT_HANDLE& handle) {
     // A host-side limit only (the chip is not told): one USB read never waits
     // longer than a whole reply may take.
     ftdi->usb_read_timeout = kReadTimeoutMs;
+    // Named by the open handle: no second open of the device.
+    char serial[128] = "";
+    if (ftdi_usb_get_strings2(ftdi, dev, nullptr, 0, nullptr, 0, serial, sizeof serial) < 0)
+        serial[0] = '\0';
+    opened_ = {serial, FtdiBusPosition(dev)};
+    libusb_unref_device(dev);
     handle = reinterpret_cast<FT_HANDLE>(ftdi);
     return FT_OK;
 }
@@ -68,9 +78,20 @@ FT_STATUS TLibFtdiDriver::FT_Write(FT_HANDLE handle, const uint8_t* data, uint32
     written = 0;
     if (!handle) return FT_INVALID_HANDLE;
     const int result = ftdi_write_data(Context(handle), data, static_cast<int>(count));
-    if (result < 0) return FT_IO_ERROR;
+    if (result < 0) {
+        // A write that timed out half-way leaves a chip that still answers
+        // on its control endpoint; an unplugged one answers nothing.
+        unsigned short modemStatus = 0;
+        lostDevice_ = ftdi_poll_modem_status(Context(handle), &modemStatus) < 0;
+        return FT_IO_ERROR;
+    }
     written = static_cast<uint32_t>(result);
     return FT_OK;
+}
+
+FT_STATUS TLibFtdiDriver::ReadFailed() {
+    lostDevice_ = true;
+    return FT_IO_ERROR;
 }
 
 FT_STATUS TLibFtdiDriver::FT_Read(FT_HANDLE handle, uint8_t* buffer, uint32_t count,
@@ -84,10 +105,12 @@ FT_STATUS TLibFtdiDriver::FT_Read(FT_HANDLE handle, uint8_t* buffer, uint32_t co
     while (read < count) {
         const int got =
             ftdi_read_data(Context(handle), buffer + read, static_cast<int>(count - read));
-        if (got < 0) return FT_IO_ERROR;
+        // A USB error, or no answer within the deadline: either way the
+        // instrument is no longer there to talk to.
+        if (got < 0) return ReadFailed();
         read += static_cast<uint32_t>(got);
         if (read == count) break;
-        if (std::chrono::steady_clock::now() >= deadline) return FT_IO_ERROR;
+        if (std::chrono::steady_clock::now() >= deadline) return ReadFailed();
         if (got == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return FT_OK;

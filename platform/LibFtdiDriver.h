@@ -23,8 +23,15 @@ class TLibFtdiDriver : public TUsbDriver {
                        uint32_t& written) override;
     FT_STATUS FT_Read(FT_HANDLE handle, uint8_t* buffer, uint32_t count, uint32_t& read) override;
     TOpenFailure OpenFailure() const override { return openFailure_; }
+    bool TransferLostDevice() const override { return lostDevice_; }
+    std::string WantedSerial() const override { return serial_; }
+    TUsbDeviceName OpenedDevice() const override { return opened_; }
 
   private:
+    FT_STATUS ReadFailed();
+
     std::string serial_;
     TOpenFailure openFailure_ = ofUnknown;
+    bool lostDevice_ = false;  // the last failed transfer found the device gone
+    TUsbDeviceName opened_;
 };

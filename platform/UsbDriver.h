@@ -1,9 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/FtStatus.h"
 #include "platform/OpenFailure.h"
+
+// The device a driver has open: its serial number and bus position ("1-2");
+// empty where the driver has no such device (the virtual instrument).
+struct TUsbDeviceName {
+    std::string serial;
+    std::string busPosition;
+};
 
 // The four driver calls the instrument link needs. Implemented by the libftdi1
 // driver (the real instrument), the virtual instrument and the test double.
@@ -22,4 +30,14 @@ class TUsbDriver {
 
     // Why the last FT_Open failed, for a driver that can tell.
     virtual TOpenFailure OpenFailure() const { return ofUnknown; }
+
+    // After a write or read that failed: true when the device is gone or no
+    // longer answers (unplugged, a USB error, a read that got no answer),
+    // false when it is still there to talk to (a write that stopped short).
+    // A driver that cannot tell counts every failure as a loss.
+    virtual bool TransferLostDevice() const { return true; }
+    // The serial number of the device this driver opens (empty: the first
+    // one), and the device the last successful open took.
+    virtual std::string WantedSerial() const { return {}; }
+    virtual TUsbDeviceName OpenedDevice() const { return {}; }
 };

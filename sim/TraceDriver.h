@@ -28,6 +28,9 @@ class TTraceDriver : public TUsbDriver {
                        uint32_t& written) override;
     FT_STATUS FT_Read(FT_HANDLE handle, uint8_t* buffer, uint32_t count, uint32_t& read) override;
     TOpenFailure OpenFailure() const override { return inner_.OpenFailure(); }
+    bool TransferLostDevice() const override { return inner_.TransferLostDevice(); }
+    std::string WantedSerial() const override { return inner_.WantedSerial(); }
+    TUsbDeviceName OpenedDevice() const override { return inner_.OpenedDevice(); }
 
     // Called once per transfer (a write holding a frame and its data block
     // reports both, frame first).

@@ -123,37 +123,73 @@ TEST_F(GenFixture, PauseCallsTheWaitHandlerEvenWhenTheTickCounterWraps) {
     EXPECT_EQ(static_cast<uint32_t>(ticks.GetTickCount() - t0), 20u);
 }
 
+// Every failed transfer fires OnFTError and throws its message. One that
+// finds the device gone or silent closes the link without a word to it, and
+// says so once; a short write leaves the device usable and the link open.
 TEST_F(GenFixture, TransferFailuresFireOnFTErrorThenThrowTheirMessage) {
-    Connect();
-    std::vector<std::string> log;
-    Listen(gen->OnFTError, [&](TZyGen4*) { log.push_back("OnFTError"); });
-    auto message = [&](auto action) {
-        try {
-            action();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return std::string("no exception");
-    };
-    // A short write reports FT_OK but is still a failure.
-    driver.ShortWrite(driver.WriteCount() + 1);
-    EXPECT_EQ(message([&] { gen->ResetGen(); }), "Ошибка при записи команды в FTPort");
-    EXPECT_EQ(gen->Status(), FT_OK);
-    driver.FailWrite(driver.WriteCount() + 1, FT_IO_ERROR);
     const uint8_t block[3] = {1, 2, 3};
-    EXPECT_EQ(message([&] { gen->WriteBytesToFTPort(block, 3); }),
-              "Ошибка при записи данных в FTPort");
-    EXPECT_EQ(gen->Status(), FT_IO_ERROR);
     uint8_t reply[4];
-    driver.QueueRead({0x12, 0x34});  // two of four bytes
-    EXPECT_EQ(message([&] { gen->ReadBytesFromFTPort(reply, 4); }),
-              "Ошибка при чтении данных из FTPort");
-    EXPECT_EQ(log.size(), 3u);
-    // A failed transfer does not close the link.
-    EXPECT_TRUE(gen->GetActive());
-    driver.QueueRead({0x12, 0x34, 0x56, 0x78});
-    EXPECT_EQ(gen->ReadBytesFromFTPort(reply, 4), 4);
-    EXPECT_EQ(ToHex(reply, 4), "12 34 56 78");
+    struct Case {
+        const char* what;
+        std::function<void()> inject;
+        std::function<void()> transfer;
+        std::string message;
+        FT_STATUS status;
+        TZyGen4LinkLoss lost;  // llNone: the link stays
+    };
+    const Case cases[] = {
+        {"short write", [&] { driver.ShortWrite(driver.WriteCount() + 1); },
+         [&] { gen->ResetGen(); }, "Ошибка при записи команды в FTPort", FT_OK, llNone},
+        {"failed command", [&] { driver.FailWrite(driver.WriteCount() + 1); },
+         [&] { gen->ResetGen(); }, "Ошибка при записи команды в FTPort", FT_IO_ERROR, llCommand},
+        {"failed block", [&] { driver.FailWrite(driver.WriteCount() + 1); },
+         [&] { gen->WriteBytesToFTPort(block, 3); }, "Ошибка при записи данных в FTPort",
+         FT_IO_ERROR, llData},
+        {"two of four bytes read",
+         [&] {
+             driver.QueueRead({0x12, 0x34});
+         },
+         [&] { gen->ReadBytesFromFTPort(reply, 4); }, "Ошибка при чтении данных из FTPort", FT_OK,
+         llRead},
+    };
+    for (const Case& c : cases) {
+        Connect();
+        std::vector<std::string> log;
+        listeners.clear();
+        Listen(gen->OnFTError, [&](TZyGen4*) { log.push_back("OnFTError"); });
+        Listen(gen->OnChangeActiveState, [&](TZyGen4*) {
+            log.push_back(gen->LinkChange() == lcLost && !gen->GetActive() ? "lost" : "other");
+        });
+        c.inject();
+        std::string message = "no exception";
+        bool linkLost = false;
+        try {
+            c.transfer();
+        } catch (const ELinkLost& e) {
+            message = e.Message();
+            linkLost = true;
+        } catch (const Exception& e) {
+            message = e.Message();
+        }
+        EXPECT_EQ(message, c.message) << c.what;
+        EXPECT_EQ(gen->Status(), c.status) << c.what;
+        EXPECT_EQ(linkLost, c.lost != llNone) << c.what;
+        EXPECT_EQ(gen->GetActive(), c.lost == llNone) << c.what;
+        EXPECT_EQ(driver.IsOpen(), c.lost == llNone) << c.what;
+        EXPECT_EQ(gen->LostTransfer(), c.lost) << c.what;
+        EXPECT_EQ(log, c.lost == llNone ? Wire{"OnFTError"} : (Wire{"OnFTError", "lost"}))
+            << c.what;
+        if (c.lost != llNone) {
+            EXPECT_EQ(gen->LostStatus(), c.status) << c.what;
+            EXPECT_EQ(driver.Calls().back().kind, TRecordingDriver::ckClose) << c.what;
+        }
+        // The link works on (or again, once connected).
+        gen->SetActive(true);
+        driver.QueueRead({0x12, 0x34, 0x56, 0x78});
+        EXPECT_EQ(gen->ReadBytesFromFTPort(reply, 4), 4) << c.what;
+        EXPECT_EQ(ToHex(reply, 4), "12 34 56 78") << c.what;
+        EXPECT_FALSE(gen->LinkLost()) << c.what;
+    }
 }
 
 TEST_F(GenFixture, FailedOpenRaisesNothingAndFailedCloseKeepsTheLink) {
@@ -206,7 +242,10 @@ TEST_F(GenFixture, UnpluggedInstrumentStillDisconnectsAndReconnects) {
            [&](TZyGen4*) { log.push_back(gen->GetActive() ? "state:on" : "state:off"); });
     driver.FailWrite(driver.WriteCount() + 1, FT_IO_ERROR);
     EXPECT_THROW(gen->SetActive(false), Exception);
+    // Told once, as the disconnect it is: nobody waits for this instrument.
     EXPECT_EQ(log, (Wire{"error", "state:off"}));
+    EXPECT_EQ(gen->LinkChange(), lcDisconnected);
+    EXPECT_FALSE(gen->LinkLost());
     EXPECT_FALSE(gen->GetActive());
     EXPECT_FALSE(driver.IsOpen());
     gen->SetActive(true);

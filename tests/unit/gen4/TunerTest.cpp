@@ -125,14 +125,15 @@ TEST_F(GenFixture, FailedPollStopsTheTimerUntilTheNextCycle) {
     timers.Advance(5000);  // nothing left to fire
     EXPECT_EQ(ftErrors, 1);
 
-    // A failed read command stops it the same way.
-    gen->UpdateMode();
+    // A failed read command stops it the same way; the next connect's cycle
+    // starts it again.
+    gen->SetActive(true);
     ASSERT_TRUE(A().Tuner()->ADCTimerRunning());
     driver.FailWrite(driver.WriteCount() + 1);
     EXPECT_THROW(timers.Advance(500), Exception);
     EXPECT_FALSE(A().Tuner()->ADCTimerRunning());
 
-    gen->UpdateMode();
+    gen->SetActive(true);
     EXPECT_TRUE(A().Tuner()->ADCTimerRunning());
 }
 
@@ -173,7 +174,7 @@ TEST_F(GenFixture, FailedOverModulationAnswerKeepsPollingEnabled) {
     A().Tuner()->SetScale(20);  // limit 50 %
     A().Tuner()->SetADCTimerEnabled(true);
     Listen(gen->OnOverModulation, [&](TZyGen4Channel* ch, double) {
-        driver.FailWrite(driver.WriteCount() + 1);  // the nested cycle's reset
+        driver.ShortWrite(driver.WriteCount() + 1);  // the nested cycle's reset
         ch->Set_sinAmplitude(40);
     });
     EXPECT_THROW(gen->SetAutoUpdate(true), Exception);

@@ -1,6 +1,9 @@
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "gen4/ZyGen4AutoUpdateSuspend.h"
+#include "gen4/engines/ZyGen4LFM.h"
 #include "platform/Exceptions.h"
 #include "tests/fixtures/GenFixture.h"
 
@@ -81,7 +84,7 @@ TEST_F(GenFixture, LinkErrorStopsTheCycleWhereItHappens) {
     Listen(gen->OnFTError, [&](TZyGen4*) { ++errors; });
     Listen(gen->AfterUpdate, [&](TZyGen4*) { ++after; });
     driver.Clear();
-    driver.FailWrite(driver.WriteCount() + 4);  // channel A's amplitude
+    driver.ShortWrite(driver.WriteCount() + 4);  // channel A's amplitude
     EXPECT_THROW(gen->SetAutoUpdate(true), Exception);
     EXPECT_EQ(Frames().size(), 4u);
     EXPECT_EQ(errors, 1);
@@ -142,4 +145,51 @@ TEST_F(GenFixture, ModesGoOutInTheCycleOrder) {
     EXPECT_EQ(frames[1], "F9 00 00 00 00 00");
     EXPECT_EQ(frames[5], "7F 00 00 00 00 00");
     EXPECT_EQ(frames[6], "F1 00 00 00 00 00");
+}
+
+// A change that starts a cycle by itself sends nothing when the instrument
+// already runs the set-up; the operator's re-send and a new link always send
+// the whole cycle.
+TEST_F(GenFixture, OnlyAChangeStartsACycleByItself) {
+    Connect();
+    Cycle([&] {
+        A().SetMode(ZGMdC_gen);
+        B().SetMode(ZGMdC_LFM);
+        B().LFM()->SetFreqTop(2000);
+    });
+    struct Case {
+        const char* what;
+        std::function<void()> action;
+        bool sends;
+    };
+    const Case cases[] = {
+        {"the same value", [&] { A().Set_sinFrequency(A().Frequency()); }, false},
+        {"a batch that changes nothing",
+         [&] {
+             TZyGen4AutoUpdateSuspend batch(*gen);
+             A().Set_sinFrequency(5000);
+             A().Set_sinFrequency(1000);
+             batch.Restore();
+         },
+         false},
+        {"AutoUpdate off and on", [&] {
+             gen->SetAutoUpdate(false);
+             gen->SetAutoUpdate(true);
+         },
+         false},
+        {"a real change", [&] { B().LFM()->SetFreqTop(3000); }, true},
+        {"the operator's re-send", [&] { gen->UpdateMode(); }, true},
+        {"a new link", [&] {
+             gen->SetActive(false);
+             driver.Clear();
+             gen->SetActive(true);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        driver.Clear();
+        c.action();
+        EXPECT_EQ(!Frames().empty(), c.sends) << c.what;
+        if (c.sends) EXPECT_EQ(Frames().front(), "F0 00 00 00 00 00") << c.what;
+    }
 }
