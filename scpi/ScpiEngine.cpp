@@ -1,5 +1,7 @@
 #include "scpi/ScpiEngine.h"
 
+#include <utility>
+
 #include "gen4/ZyGen4.h"
 #include "gen4/ZyGen4ChannelA.h"
 #include "gen4/ZyGen4ChannelB.h"
@@ -114,10 +116,11 @@ void TScpiEngine::PushCaught() {
 
 void TScpiEngine::DropFailedLink() {
     if (!linkFailed_) return;
-    if (gen_.GetActive()) {
-        gen_.CloseFTPort();
-        linkDropped_ = true;
-    }
+    // A lost device has closed the link already; a failure that left it
+    // usable closes it here all the same, since what the instrument took of
+    // the message is unknown. Either way the windows hear it from the
+    // generator, as after a disconnect.
+    gen_.DropLink();
     linkFailed_ = false;
 }
 
@@ -157,12 +160,6 @@ std::string TScpiEngine::Execute(std::string_view message) {
         } catch (...) {
             PushCaught();
         }
-    }
-    // The link closed after a failure: the windows learn it as after a
-    // disconnect.
-    if (linkDropped_) {
-        linkDropped_ = false;
-        gen_.OnChangeActiveState(&gen_);
     }
     // Every operation is complete once the message, with its cycle, is done.
     if (opcPending_) esr_ |= kEsrOperationComplete;
@@ -272,13 +269,24 @@ void TScpiEngine::Hold() {
 
 void TScpiEngine::Release() {
     held_ = false;
-    if (resumeAutoUpdate_) {
-        gen_.SetAutoUpdate(true);  // runs the cycle
+    const bool force = std::exchange(forceUpdate_, false);
+    if (resumeAutoUpdate_ && !force) {
+        gen_.SetAutoUpdate(true);  // runs the cycle when the set-up changed
+        return;
+    }
+    if (resumeAutoUpdate_) gen_.SetAutoUpdateWithoutCycle(true);
+    if (force) {
+        gen_.UpdateMode();
     } else if (!autoUpdateWritten_) {
         // A host that keeps AutoUpdate off (the window) still gets its cycle
-        // per message, as its "Обновить" button does.
-        gen_.UpdateMode();
+        // per message that changed something.
+        gen_.UpdateModeIfChanged();
     }
+}
+
+void TScpiEngine::ForceUpdate() {
+    Hold();
+    forceUpdate_ = true;
 }
 
 bool TScpiEngine::AutoUpdateSetting() const {

@@ -78,6 +78,9 @@ class TScpiEngine {
     // when the link fails (Active).
     void SetProperty(const TPropertyDef& def, const TPropertyValue& value);
     void SetProperty(const std::string& path, const TPropertyValue& value);
+    // The message ends with the full update cycle even when it changed
+    // nothing (SYSTem:UPDate), as the window's "Обновить" does.
+    void ForceUpdate();
     // The value of AutoUpdate as the client set it, also while it is held.
     bool AutoUpdateSetting() const;
 
@@ -107,7 +110,8 @@ class TScpiEngine {
     // Ends a hold: one update cycle (as "Обновить" does).
     void Release();
     void PushCaught();
-    // Closes a link that failed during the message, without a reset.
+    // Closes a link that failed during the message, without a reset (the
+    // generator's DropLink).
     void DropFailedLink();
 
     TZyGen4& gen_;
@@ -126,8 +130,8 @@ class TScpiEngine {
     bool autoUpdateWritten_ = false;        // a command of the message set it
     bool rejected_ = false;                 // OnParamValueError during a command
     bool linkFailed_ = false;               // OnFTError during the message
-    bool linkDropped_ = false;              // DropFailedLink closed the link
     bool inMessage_ = false;                // Execute is running a message
+    bool forceUpdate_ = false;              // SYSTem:UPDate in this message
     std::vector<TSubscription> listeners_;  // to the generator's events
 
     TZyGen4ModesCommon armed_[2] = {ZGMdC_gen, ZGMdC_gen};

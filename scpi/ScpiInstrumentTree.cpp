@@ -83,7 +83,8 @@ void Number(TScpiTree& tree, const char* pattern, std::string prop, TScpiUnitKin
             double limit;
             if (NumberQueryLimit(call, range(call), limit)) return FormatScpiNumber(limit);
             return FormatScpiNumber(ScaleByPow10(AsDouble(def, def.get(call.gen)), -exponent));
-        });
+        },
+        {prop});
 }
 
 void Bool(TScpiTree& tree, const char* pattern, std::string prop) {
@@ -99,7 +100,8 @@ void Bool(TScpiTree& tree, const char* pattern, std::string prop) {
         [=](TScpiCall& call) {
             ExpectParams(call, 0);
             return std::string(Def(PathFor(prop, call)).get(call.gen).b ? "1" : "0");
-        });
+        },
+        {prop});
 }
 
 // A setting with named choices (long forms as written in manuals), each
@@ -127,7 +129,8 @@ void Choice(TScpiTree& tree, const char* pattern, std::string prop, std::vector<
             for (const auto& c : choices)
                 if (c.value == value) return ChoiceShortForm(c.name);
             return std::to_string(value);
-        });
+        },
+        {prop});
 }
 
 // A mode switched on and off by its own STATe: `isOn` tells whether a mode
@@ -136,7 +139,8 @@ void Choice(TScpiTree& tree, const char* pattern, std::string prop, std::vector<
 using TModeTest = std::function<bool(const TScpiCall&, TZyGen4ModesCommon)>;
 using TModeSelect = std::function<void(TScpiCall&)>;
 
-void ModeState(TScpiTree& tree, const char* pattern, TModeTest isOn, TModeSelect select) {
+void ModeState(TScpiTree& tree, const char* pattern, TModeTest isOn, TModeSelect select,
+               std::vector<std::string> properties = {"@.Mode"}) {
     tree.Add(
         pattern,
         [=](TScpiCall& call) {
@@ -149,7 +153,8 @@ void ModeState(TScpiTree& tree, const char* pattern, TModeTest isOn, TModeSelect
         [=](TScpiCall& call) {
             ExpectParams(call, 0);
             return std::string(isOn(call, call.engine.ArmedMode(call.channel)) ? "1" : "0");
-        });
+        },
+        std::move(properties));
 }
 
 bool IsExternal(TZyGen4ModesCommon mode) {
@@ -182,7 +187,8 @@ void Modulation(TScpiTree& tree, const std::string& name, TZyGen4AFPModes type) 
         call.engine.SelectMode(call.channel, external ? ZGMdC_ExtModulation : ZGMdC_IntModulation);
     };
     const std::string base = "[SOURce#:]" + name;
-    ModeState(tree, (base + "[:STATe]").c_str(), isOn, start);
+    ModeState(tree, (base + "[:STATe]").c_str(), isOn, start,
+              {"@.Mode", "@.IntModulation.Type", "@.ExtModulation.Type"});
     tree.Add((base + ":SOURce").c_str(),
              [=](TScpiCall& call) {
                  ExpectParams(call, 1);
@@ -202,7 +208,8 @@ void Modulation(TScpiTree& tree, const std::string& name, TZyGen4AFPModes type) 
                                            ? IsExternal(mode)
                                            : call.engine.ExternalSource(call.channel, type);
                  return std::string(external ? "EXT" : "INT");
-             });
+             },
+             {"@.Mode"});
     Choice(tree, (base + ":INTernal:FUNCtion").c_str(), "@.IntModulation.MathFuncType",
            {{"SINusoid", ZMFT_sin}, {"TRIangle", ZMFT_triangle}, {"SQUare", ZMFT_rect}});
     Number(tree, (base + ":INTernal:FREQuency").c_str(), "@.IntModulation.Fm", ukHertz, 0,
@@ -219,7 +226,8 @@ void Keying(TScpiTree& tree, const std::string& name, TZyGen4AFPModes type) {
         [type](TScpiCall& call) {
             call.engine.SetProperty(PathFor("@.DDSMod.Type", call), Enum(type));
             call.engine.SelectMode(call.channel, ZGMdC_DDSMod);
-        });
+        },
+        {"@.Mode", "@.DDSMod.Type"});
     Choice(tree, (base + ":MODE").c_str(), "@.DDSMod.Mode",
            {{"BINary", ZGTMs_BxSK}, {"QUATernary", ZGTMs_QxSK}, {"USER", ZGTMs_User}});
     // Hold times in ns.
@@ -245,7 +253,8 @@ void AddOutputAndCarrier(TScpiTree& tree) {
         [](TScpiCall& call) {
             ExpectParams(call, 0);
             return std::string(call.Channel()->Mode() != ZGMdC_off ? "1" : "0");
-        });
+        },
+        {"@.Mode"});
     const double maxHz = TZyGen4Channel::kMaxFrequency * 1000.0;
     Number(tree, "[SOURce#:]FREQuency[:CW]", "@.Frequency", ukHertz, -3, 0, maxHz);
     Number(tree, "[SOURce#:]FREQuency:STARt", "@.Frequency", ukHertz, -3, 0, maxHz);
@@ -276,7 +285,8 @@ void AddOutputAndCarrier(TScpiTree& tree) {
             double limit;
             if (NumberQueryLimit(call, power(call), limit)) return FormatScpiNumber(limit);
             return FormatScpiNumber(TZyGen4::Conv_AmplTodB(call.Channel()->Amplitude()));
-        });
+        },
+        {"@.Amplitude"});
 }
 
 void AddModes(TScpiTree& tree) {
@@ -333,6 +343,13 @@ void AddSystem(TScpiTree& tree) {
         return std::string("1999.0");
     });
     Bool(tree, "SYSTem:CONNect[:STATe]", "Active");
+    tree.Add(
+        "SYSTem:UPDate[:IMMediate]",
+        [](TScpiCall& call) {
+            ExpectParams(call, 0);
+            call.engine.ForceUpdate();
+        },
+        nullptr);
     Bool(tree, "SYSTem:REFerence:EXTernal[:STATe]", "UseExtRefFreq");
     Number(tree, "SYSTem:REFerence:FREQuency", "RefFreq", ukHertz, -6, 1, 1e9);
     Number(tree, "SYSTem:REFerence:MULTiplier", "FreqScale", ukNone, 0, 0, 255);

@@ -167,19 +167,21 @@ TEST_F(GenFixture, OnlyAChangeStartsACycleByItself) {
         {"a batch that changes nothing",
          [&] {
              TZyGen4AutoUpdateSuspend batch(*gen);
-             A().Set_sinFrequency(5000);
-             A().Set_sinFrequency(1000);
+             A().Set_sinAmplitude(50);
+             A().Set_sinAmplitude(100);
              batch.Restore();
          },
          false},
-        {"AutoUpdate off and on", [&] {
+        {"AutoUpdate off and on",
+         [&] {
              gen->SetAutoUpdate(false);
              gen->SetAutoUpdate(true);
          },
          false},
         {"a real change", [&] { B().LFM()->SetFreqTop(3000); }, true},
         {"the operator's re-send", [&] { gen->UpdateMode(); }, true},
-        {"a new link", [&] {
+        {"a new link",
+         [&] {
              gen->SetActive(false);
              driver.Clear();
              gen->SetActive(true);
@@ -190,6 +192,8 @@ TEST_F(GenFixture, OnlyAChangeStartsACycleByItself) {
         driver.Clear();
         c.action();
         EXPECT_EQ(!Frames().empty(), c.sends) << c.what;
-        if (c.sends) EXPECT_EQ(Frames().front(), "F0 00 00 00 00 00") << c.what;
+        if (c.sends) {
+            EXPECT_EQ(Frames().front(), "F0 00 00 00 00 00") << c.what;
+        }
     }
 }

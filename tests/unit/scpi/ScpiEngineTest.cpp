@@ -262,4 +262,17 @@ TEST_F(ScpiFixture, ASilentRefusalNamesTheValueKept) {
                         }));
 }
 
+// A message that changes nothing sends nothing; SYSTem:UPDate sends the whole
+// set-up all the same.
+TEST_F(ScpiFixture, AMessageThatChangesNothingSendsNothing) {
+    Run("SYST:CONN ON;:OUTP1 ON;:SOUR1:FREQ 10 MHZ");
+    driver.Clear();
+    Run("SOUR1:FREQ 10 MHZ;:OUTP1 ON");
+    EXPECT_TRUE(driver.WritesHex().empty());
+    Run("SYST:UPD");
+    ASSERT_FALSE(driver.WritesHex().empty());
+    EXPECT_EQ(driver.WritesHex().front(), "F0 00 00 00 00 00");
+    EXPECT_TRUE(Errors().empty());
+}
+
 }  // namespace
