@@ -1,0 +1,1 @@
+"""ZyPanel's Python side: instrument drivers for lab scripts (zypanel.pymeasure)."""
