@@ -107,10 +107,11 @@ TSetupFiles::TSetupFiles(QMainWindow* window, TZyGen4* gen, TframeCh* frameA, Tf
     };
 
     // "…; выходы выключены" after an open holds only until an output is
-    // switched: then the status bar keeps just what was loaded.
+    // switched: then the status bar keeps just what was loaded (and before
+    // any open, nothing).
     for (TframeCh* frame : {frameA_, frameB_})
         connect(frame->actCh_SetMode, &QAction::toggled, this, [this] {
-            if (lblSetupFile->text() == loadedText_)
+            if (!loadedText_.isEmpty() && lblSetupFile->text() == loadedText_)
                 lblSetupFile->setText(QStringLiteral("Настройки загружены из %1")
                                           .arg(QFileInfo(fileName_).fileName()));
         });

@@ -264,6 +264,7 @@ TEST_F(SetupFilesTest, OpenHoldsTheOutputsOffUntilTicked) {
     Connect();
     B()->actCh_SetMode->trigger();
     driver.Clear();
+    EXPECT_EQ(Files()->lblSetupFile->text(), QString());  // no file opened yet
 
     ASSERT_TRUE(Files()->OpenSetup(file));
     EXPECT_EQ(Frames(), Lines{"F0 00 00 00 00 00"});
