@@ -14,6 +14,32 @@
 #include "ui/WidgetBuild.h"
 #include "ui/frameCh.h"
 
+namespace {
+
+constexpr int kHelpExtMod = 2005;
+
+// The range is a position in the list of the parameter chosen; the engine
+// holds its code (TchPage::ScaleOf). The two check boxes choose the mode.
+const TPageBinding kExtModRows[] = {
+    {.control = "cmbBox_ExtModBy",
+     .path = "ExtModulation.Type",
+     .kind = bkChoice,
+     .helpContext = kHelpExtMod,
+     .choices = {ZGAFPms_ampl, ZGAFPms_phase, ZGAFPms_freq},
+     .choiceCount = 3,
+     .otherwise = TchPageExtMod::piFreq},
+    {.control = "cmbBox_ExtModScale",
+     .path = "ExtModulation.Scale",
+     .kind = bkPage,
+     .helpContext = kHelpExtMod},
+};
+
+}  // namespace
+
+TPageBindings TchPageExtMod::Bindings() {
+    return kExtModRows;
+}
+
 TchPageExtMod::TchPageExtMod(TframeCh* frame, QWidget* parent) : TchPage(frame, parent) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -91,22 +117,18 @@ void TchPageExtMod::ApplyExtModulation() {
     if (!ch->IsChannelA() &&
         (ch->Mode() == ZGMdC_ExtModulationAB1 || ch->Mode() == ZGMdC_ExtModulationA12))
         return;
-    TZyGen4ExtModulation* engine = ch->ExtModulation();
-    const int position = cmbBox_ExtModScale->currentIndex();
-    switch (cmbBox_ExtModBy->currentIndex()) {
-        case piAmpl:
-            engine->SetType(ZGAFPms_ampl);
-            engine->SetScale(ScaleOf(piAmpl, position));
-            break;
-        case piPhase:
-            engine->SetType(ZGAFPms_phase);
-            engine->SetScale(ScaleOf(piPhase, position));
-            break;
-        case piFreq:
-            engine->SetType(ZGAFPms_freq);
-            engine->SetScale(ScaleOf(piFreq, position));
-            break;
-        default:
-            break;
-    }
+    ApplyRows(kExtModRows, 0);
+}
+
+std::optional<TPropertyValue> TchPageExtMod::ReadSpecial(const TPageBinding&, const TPropertyDef&) {
+    return ScaleRead(cmbBox_ExtModBy, cmbBox_ExtModScale);
+}
+
+void TchPageExtMod::ShowSpecial(const TPageBinding&, const TPropertyDef&,
+                                const TPropertyValue& value) {
+    ScaleShow(cmbBox_ExtModBy, cmbBox_ExtModScale, value.i);
+}
+
+void TchPageExtMod::ShowSetup() {
+    ShowSelectors(kExtModRows, 0);
 }

@@ -23,9 +23,20 @@ class TchPageExtMod : public TchPage {
     void chBox_ExtModA12PropertiesChange(QCheckBox* changed);
     void ApplyExtModulation();
 
+    // The page's table: the modulated parameter, then its range.
+    static TPageBindings Bindings();
+    // The parameter and range selectors from the engine (their handlers run).
+    void ShowSetup();
+
     QComboBox* cmbBox_ExtModBy = nullptr;
     QLabel* lblExtMod_ParamDeep = nullptr;
     QComboBox* cmbBox_ExtModScale = nullptr;
     QCheckBox* chBox_ExtModA12 = nullptr;
     QCheckBox* chBox_ExtModAB1 = nullptr;
+
+  protected:
+    std::optional<TPropertyValue> ReadSpecial(const TPageBinding& row,
+                                              const TPropertyDef& def) override;
+    void ShowSpecial(const TPageBinding& row, const TPropertyDef& def,
+                     const TPropertyValue& value) override;
 };

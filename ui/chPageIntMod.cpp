@@ -23,6 +23,139 @@
 #include "ui/WidgetBuild.h"
 #include "ui/frameCh.h"
 
+namespace {
+
+constexpr int kHelpIntMod = 2004;
+using TS = TchPageIntMod::TState;
+
+// In the order of the transfer: the duplex box (microcontroller's memory) or
+// the readings minimum (DDS memory), the parameter and its depth, the
+// waveform, the modulating frequency (typed in kHz, held in Hz) and the
+// waveform's shape.
+const TPageBinding kIntModRows[] = {
+    {.control = "chBox_IntModDuplexAB",
+     .path = "/Options.EnableDuplexIntMod",
+     .kind = bkCheck,
+     .helpContext = kHelpIntMod,
+     .when = TS::sMK,
+     .flags = bfChannelAOnly},
+    {.control = "edtIntMod_RdsCntMin",
+     .path = "DDSMod.ReadingsCntMin",
+     .kind = bkCount,
+     .mask = kMask_RdsCnt,
+     .helpContext = kHelpIntMod,
+     .when = TS::sDDS},
+    {.control = "cmbBox_IntModBy",
+     .path = "IntModulation.Type",
+     .kind = bkChoice,
+     .helpContext = kHelpIntMod,
+     .when = TS::sMK,
+     .choices = {ZGAFPms_freq, ZGAFPms_phase, ZGAFPms_ampl},
+     .choiceCount = 3},
+    {.control = "cmbBox_IntModBy",
+     .path = "DDSMod.Type",
+     .kind = bkChoice,
+     .helpContext = kHelpIntMod,
+     .when = TS::sDDS,
+     .choices = {ZGAFPms_freq, ZGAFPms_phase, ZGAFPms_ampl},
+     .choiceCount = 3},
+    {.control = "edtIntMod_DeepParam",
+     .path = "IntModulation.dF",
+     .kind = bkWhole,
+     .num = 1000,
+     .mask = kMaskCh_FreqInMHz,
+     .helpContext = kHelpIntMod,
+     .when = TS::sMK | TS::sFreq},
+    {.control = "edtIntMod_DeepParam",
+     .path = "IntModulation.dPh",
+     .kind = bkWhole,
+     .mask = kMaskCh_FreqInMHz,
+     .helpContext = kHelpIntMod,
+     .when = TS::sMK | TS::sPhase},
+    {.control = "edtIntMod_DeepParam",
+     .path = "IntModulation.dA",
+     .kind = bkWhole,
+     .mask = kMaskCh_FreqInMHz,
+     .helpContext = kHelpIntMod,
+     .when = TS::sMK | TS::sAmpl},
+    {.control = "edtIntMod_DeepParam",
+     .path = "DDSMod.dF",
+     .kind = bkNumber,
+     .num = 1000,
+     .mask = kMaskCh_FreqInMHz,
+     .helpContext = kHelpIntMod,
+     .when = TS::sDDS | TS::sFreq},
+    {.control = "edtIntMod_DeepParam",
+     .path = "DDSMod.dPh",
+     .kind = bkNumber,
+     .mask = kMaskCh_FreqInMHz,
+     .helpContext = kHelpIntMod,
+     .when = TS::sDDS | TS::sPhase},
+    {.control = "cmbBox_IntModFunc",
+     .path = "IntModulation.MathFuncType",
+     .kind = bkChoice,
+     .helpContext = kHelpIntMod,
+     .when = TS::sMK,
+     .choices = {ZMFT_sin, ZMFT_triangle, ZMFT_rect},
+     .choiceCount = 3},
+    {.control = "cmbBox_IntModFunc",
+     .path = "DDSMod.MathFuncType",
+     .kind = bkChoice,
+     .helpContext = kHelpIntMod,
+     .when = TS::sDDS,
+     .choices = {ZMFT_sin, ZMFT_triangle, ZMFT_rect},
+     .choiceCount = 3},
+    {.control = "edt_IntModFm",
+     .path = "IntModulation.Fm",
+     .kind = bkWhole,
+     .num = 1000,
+     .helpContext = kHelpIntMod,
+     .when = TS::sMK},
+    {.control = "edt_IntModFm",
+     .path = "DDSMod.Fm",
+     .kind = bkNumber,
+     .num = 1000,
+     .helpContext = kHelpIntMod,
+     .when = TS::sDDS},
+    {.control = "edtIntMod_OffDuty",
+     .path = "IntModulation.CC",
+     .kind = bkPage,
+     .mask = kMaskCh_FreqInMHz,
+     .helpContext = kHelpIntMod,
+     .when = TS::sMK},
+    {.control = "edtIntMod_OffDuty",
+     .path = "DDSMod.CC",
+     .kind = bkPage,
+     .mask = kMaskCh_FreqInMHz,
+     .helpContext = kHelpIntMod,
+     .when = TS::sDDS},
+};
+
+const TPageBinding& Row(const char* control) {
+    for (const TPageBinding& row : kIntModRows)
+        if (qstrcmp(row.control, control) == 0) return row;
+    return kIntModRows[0];
+}
+
+uint32_t ParamState(TZyGen4AFPModes param) {
+    switch (param) {
+        case ZGAFPms_freq:
+            return TS::sFreq;
+        case ZGAFPms_phase:
+            return TS::sPhase;
+        case ZGAFPms_ampl:
+            return TS::sAmpl;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+TPageBindings TchPageIntMod::Bindings() {
+    return kIntModRows;
+}
+
 TchPageIntMod::TchPageIntMod(TframeCh* frame, QWidget* parent) : TchPage(frame, parent) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -49,7 +182,7 @@ TchPageIntMod::TchPageIntMod(TframeCh* frame, QWidget* parent) : TchPage(frame, 
     lblIntMod_RdsCnt->setFont(bold);
     lblIntMod_RdsCntMin = NewNamed<QLabel>("lblIntMod_RdsCntMin", QStringLiteral("Минимум"), ram);
     edtIntMod_RdsCntMin =
-        NewEdit("edtIntMod_RdsCntMin", kMask_RdsCnt, QStringLiteral("32"), false, ram);
+        NewBoundEdit(Row("edtIntMod_RdsCntMin"), QStringLiteral("32"), false, ram);
     ramGrid->addWidget(rdBtnIntMod_ramMK, 0, 0);
     ramGrid->addWidget(new QLabel(QStringLiteral("Использовано"), ram), 0, 1);
     ramGrid->addWidget(lblIntMod_RdsCnt, 0, 2);
@@ -77,7 +210,7 @@ TchPageIntMod::TchPageIntMod(TframeCh* frame, QWidget* parent) : TchPage(frame, 
     grid->addWidget(cmbBox_IntModBy, 2, 1, 1, 2);
 
     // The modulating frequency edit takes any text and is not validated.
-    edt_IntModFm = NewEdit("edt_IntModFm", nullptr, QStringLiteral("1"), false, group);
+    edt_IntModFm = NewBoundEdit(Row("edt_IntModFm"), QStringLiteral("1"), false, group);
     edt_IntModFm->setAccessibleName(QStringLiteral("Частота модуляции"));
     grid->addWidget(new QLabel(QStringLiteral("Частота модуляции"), group), 3, 0);
     grid->addWidget(edt_IntModFm, 3, 1);
@@ -86,7 +219,7 @@ TchPageIntMod::TchPageIntMod(TframeCh* frame, QWidget* parent) : TchPage(frame, 
     lblIntMod_ParamDeep =
         NewNamed<QLabel>("lblIntMod_ParamDeep", QStringLiteral("Девиация частоты"), group);
     edtIntMod_DeepParam =
-        NewEdit("edtIntMod_DeepParam", kMaskCh_FreqInMHz, QStringLiteral("1"), true, group);
+        NewBoundEdit(Row("edtIntMod_DeepParam"), QStringLiteral("1"), true, group);
     lblIntMod_ParamDeepDim =
         NewNamed<QLabel>("lblIntMod_ParamDeepDim", QStringLiteral("кГц"), group);
     grid->addWidget(lblIntMod_ParamDeep, 4, 0);
@@ -94,8 +227,7 @@ TchPageIntMod::TchPageIntMod(TframeCh* frame, QWidget* parent) : TchPage(frame, 
     grid->addWidget(lblIntMod_ParamDeepDim, 4, 2);
 
     lblIntMod_OffDuty = NewNamed<QLabel>("lblIntMod_OffDuty", QStringLiteral("Коэффициент"), group);
-    edtIntMod_OffDuty =
-        NewEdit("edtIntMod_OffDuty", kMaskCh_FreqInMHz, FloatToStr(0.5), true, group);
+    edtIntMod_OffDuty = NewBoundEdit(Row("edtIntMod_OffDuty"), FloatToStr(0.5), true, group);
     grid->addWidget(lblIntMod_OffDuty, 5, 0);
     grid->addWidget(edtIntMod_OffDuty, 5, 1);
     lblIntMod_OffDuty->setVisible(false);
@@ -248,87 +380,61 @@ void TchPageIntMod::ShowShape(TMathFuncsTypes func, double cc) {
     }
 }
 
-void TchPageIntMod::ApplyIntModulation() {
-    TZyGen4IntModulation* engine = Channel()->IntModulation();
-    if (IsChannelA()) Gen()->Options()->SetEnableDuplexIntMod(chBox_IntModDuplexAB->isChecked());
-    switch (cmbBox_IntModBy->currentIndex()) {
-        case piFreq:
-            engine->SetType(ZGAFPms_freq);
-            engine->SetdF(
-                TruncToInt(TZyGen4::Conv_Value(EditNumber(edtIntMod_DeepParam), 1000, 1)));
-            break;
-        case piPhase:
-            engine->SetType(ZGAFPms_phase);
-            engine->SetdPh(TruncToInt(EditNumber(edtIntMod_DeepParam)));
-            break;
-        case piAmpl:
-            engine->SetType(ZGAFPms_ampl);
-            engine->SetdA(TruncToInt(EditNumber(edtIntMod_DeepParam)));
-            break;
-        default:
-            break;
-    }
-    engine->SetMathFuncType(FuncOf(cmbBox_IntModFunc->currentIndex()));
-    engine->SetFm(TruncToInt(TZyGen4::Conv_Value(EditNumber(edt_IntModFm), 1000, 1)));
+uint32_t TchPageIntMod::SelectedState() const {
+    return (rdBtnIntMod_ramMK->isChecked() ? sMK : sDDS) |
+           (cmbBox_IntModBy->currentIndex() < 0
+                ? 0
+                : ParamState(ParamOf(cmbBox_IntModBy->currentIndex())));
+}
+
+std::optional<TPropertyValue> TchPageIntMod::ReadSpecial(const TPageBinding&, const TPropertyDef&) {
     const double cc = ShapeCC();
-    if (cc >= 0.0) engine->SetCC(cc);
+    if (cc < 0.0) return std::nullopt;
+    TPropertyValue v;
+    v.d = cc;
+    return v;
+}
+
+void TchPageIntMod::ShowSpecial(const TPageBinding& row, const TPropertyDef&,
+                                const TPropertyValue& value) {
+    const bool dds = (row.when & sDDS) != 0;
+    ShowShape(dds ? Channel()->DDSMod()->GetMathFuncType()
+                  : Channel()->IntModulation()->GetMathFuncType(),
+              value.d);
+}
+
+void TchPageIntMod::ApplyIntModulation() {
+    ApplyRows(kIntModRows, sMK | (SelectedState() & ~sDDS));
     if (Frame()->OnIntModApplied) Frame()->OnIntModApplied(Frame());
 }
 
 void TchPageIntMod::ShowIntModulation() {
-    const TZyGen4IntModulation* engine = Channel()->IntModulation();
-    ShowModDepth(engine->Type(), false);
-    edt_IntModFm->setText(FloatToStr(engine->Fm() / 1000.0));
-    ShowShape(engine->GetMathFuncType(), engine->GetCC());
+    ShowValues(kIntModRows, sMK | ParamState(Channel()->IntModulation()->Type()));
 }
 
 void TchPageIntMod::ApplyIntModDDS() {
-    TZyGen4DDSMod* engine = Channel()->DDSMod();
-    engine->SetReadingsCntMin(StrToInt(edtIntMod_RdsCntMin->text()));
-    switch (cmbBox_IntModBy->currentIndex()) {
-        case piFreq:
-            engine->SetType(ZGAFPms_freq);
-            engine->Set_dF(TZyGen4::Conv_Value(EditNumber(edtIntMod_DeepParam), 1000, 1));
-            break;
-        case piPhase:
-            engine->SetType(ZGAFPms_phase);
-            engine->Set_dPh(EditNumber(edtIntMod_DeepParam));
-            break;
-        default:  // the DDS memory offers no other parameter
-            break;
-    }
-    engine->SetMathFuncType(FuncOf(cmbBox_IntModFunc->currentIndex()));
-    engine->SetFm(TZyGen4::Conv_Value(EditNumber(edt_IntModFm), 1000, 1));
-    const double cc = ShapeCC();
-    if (cc >= 0.0) engine->SetCC(cc);
+    ApplyRows(kIntModRows, sDDS | (SelectedState() & ~sMK));
 }
 
 void TchPageIntMod::ShowIntModDDS() {
-    const TZyGen4DDSMod* engine = Channel()->DDSMod();
-    ShowModDepth(engine->Type(), true);
-    edt_IntModFm->setText(FloatToStr(engine->Fm() / 1000.0));
-    ShowShape(engine->GetMathFuncType(), engine->GetCC());
-    edtIntMod_RdsCntMin->setText(QString::number(engine->ReadingsCntMin()));
+    ShowValues(kIntModRows, sDDS | ParamState(Channel()->DDSMod()->Type()));
 }
 
 void TchPageIntMod::ShowModDepth(TZyGen4AFPModes param, bool fromDDS) {
-    const TZyGen4IntModulation* intMod = Channel()->IntModulation();
-    const TZyGen4DDSMod* ddsMod = Channel()->DDSMod();
-    switch (param) {
-        case ZGAFPms_freq:
-            edtIntMod_DeepParam->setText(
-                FloatToStr(fromDDS ? ddsMod->dF() / 1000.0 : intMod->dF() / 1000.0));
-            break;
-        case ZGAFPms_ampl:
-            edtIntMod_DeepParam->setText(QString::number(intMod->dA()));
-            break;
-        case ZGAFPms_phase:
-            edtIntMod_DeepParam->setText(fromDDS ? FloatToStr(ddsMod->dPh())
-                                                 : QString::number(intMod->dPh()));
-            break;
-        default:
-            break;
-    }
+    ShowValues(kIntModRows, (fromDDS ? sDDS : sMK) | ParamState(param), "edtIntMod_DeepParam");
+}
+
+void TchPageIntMod::ShowSetup(bool fromDDS) {
+    (fromDDS ? rdBtnIntMod_ramDDS : rdBtnIntMod_ramMK)->setChecked(true);
+    rdBtnIntMod_ramXXXClick();
+    ShowSelectors(kIntModRows, fromDDS ? sDDS : sMK);
+    cmbBox_IntModByPropertiesChange();
+    cmbBox_IntModFuncPropertiesChange();
+    if (fromDDS)
+        ShowIntModDDS();
+    else
+        ShowIntModulation();
+    ShowSelectors(kIntModRows, sMK, "chBox_IntModDuplexAB");
 }
 
 void TchPageIntMod::ShowReadingsCount(TZyGen4ModesCommon mode) {

@@ -42,6 +42,15 @@ class TchPageIntMod : public TchPage {
     static TZyGen4AFPModes ParamOf(int item);
     static TMathFuncsTypes FuncOf(int item);
 
+    // The page's table. States: the memory played from (the internal
+    // modulation engine, or the keying engine in user mode) and the
+    // modulated parameter.
+    enum TState : uint32_t { sMK = 1, sDDS = 2, sFreq = 4, sPhase = 8, sAmpl = 16 };
+    static TPageBindings Bindings();
+    // The parameter and waveform selectors, and the edits, from the engine
+    // the set-up plays from; the duplex box from the options.
+    void ShowSetup(bool fromDDS);
+
     QRadioButton* rdBtnIntMod_ramMK = nullptr;
     QRadioButton* rdBtnIntMod_ramDDS = nullptr;
     QLabel* lblIntMod_RdsCnt = nullptr;
@@ -57,8 +66,16 @@ class TchPageIntMod : public TchPage {
     TMaskEdit* edtIntMod_OffDuty = nullptr;
     QCheckBox* chBox_IntModDuplexAB = nullptr;
 
+  protected:
+    std::optional<TPropertyValue> ReadSpecial(const TPageBinding& row,
+                                              const TPropertyDef& def) override;
+    void ShowSpecial(const TPageBinding& row, const TPropertyDef& def,
+                     const TPropertyValue& value) override;
+
   private:
     bool IsChannelA() const;
+    // The state of the selectors: the memory and the parameter chosen.
+    uint32_t SelectedState() const;
     // Reads the shape edit for the chosen waveform, replacing a value out of
     // range; returns the CC to set, or a negative value for the sine.
     double ShapeCC();

@@ -14,24 +14,86 @@
 #include "ui/WidgetBuild.h"
 #include "ui/frameCh.h"
 
+namespace {
+
+// The frequencies are typed in MHz and held in kHz, the times typed in ms and
+// held in µs. The bottom (the carrier) is set before the top: the engine
+// refuses a top below the carrier it holds, while a new carrier lifts a top
+// below it, so a top and bottom typed below the old carrier are both kept.
+// The top is read first all the same, so that a top that is no number sets
+// nothing.
+constexpr int kHelpLFM = 2006;
+const TPageBinding kLFMRows[] = {
+    {.control = "edtLFM_freqBot",
+     .path = "Frequency",
+     .kind = bkNumber,
+     .num = 1000000,
+     .den = 1000,
+     .mask = kMaskCh_FreqInMHz,
+     .helpContext = kHelpLFM,
+     .sync = bsOffset},
+    {.control = "edtLFM_freqTop",
+     .path = "LFM.FreqTop",
+     .kind = bkWhole,
+     .num = 1000000,
+     .den = 1000,
+     .mask = kMaskCh_FreqInMHz,
+     .helpContext = kHelpLFM,
+     .sync = bsOffset,
+     .flags = bfReadFirst},
+    {.control = "edtLFM_incT0",
+     .path = "LFM.Tinc0",
+     .kind = bkWhole,
+     .num = 1000,
+     .mask = kMask_TimeInMilliSec,
+     .helpContext = kHelpLFM,
+     .sync = bsCopy},
+    {.control = "edtLFM_incT1",
+     .path = "LFM.Tinc1",
+     .kind = bkWhole,
+     .num = 1000,
+     .mask = kMask_TimeInMilliSec,
+     .helpContext = kHelpLFM,
+     .sync = bsCopy},
+    {.control = "edtLFM_decT0",
+     .path = "LFM.Tdec0",
+     .kind = bkWhole,
+     .num = 1000,
+     .mask = kMask_TimeInMilliSec,
+     .helpContext = kHelpLFM,
+     .sync = bsCopy},
+    {.control = "edtLFM_decT1",
+     .path = "LFM.Tdec1",
+     .kind = bkWhole,
+     .num = 1000,
+     .mask = kMask_TimeInMilliSec,
+     .helpContext = kHelpLFM,
+     .sync = bsCopy},
+};
+
+}  // namespace
+
+TPageBindings TchPageLFM::Bindings() {
+    return kLFMRows;
+}
+
 TchPageLFM::TchPageLFM(TframeCh* frame, QWidget* parent) : TchPage(frame, parent) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* group = new QGroupBox(QStringLiteral("ЛЧМ"), this);
-    group->setProperty("helpContext", 2006);
+    group->setProperty("helpContext", kHelpLFM);
     outer->addWidget(group);
     auto* inner = new QVBoxLayout(group);
     imgLFM = NewNamed<TLFMShape>("imgLFM", false, group);
     inner->addWidget(imgLFM, 1);
 
     const QString one = QStringLiteral("1");
-    edtLFM_freqTop =
-        NewEdit("edtLFM_freqTop", kMaskCh_FreqInMHz, QStringLiteral("2"), true, imgLFM);
-    edtLFM_freqBot = NewEdit("edtLFM_freqBot", kMaskCh_FreqInMHz, one, true, imgLFM);
-    edtLFM_incT0 = NewEdit("edtLFM_incT0", kMask_TimeInMilliSec, one, true, imgLFM);
-    edtLFM_incT1 = NewEdit("edtLFM_incT1", kMask_TimeInMilliSec, one, true, imgLFM);
-    edtLFM_decT0 = NewEdit("edtLFM_decT0", kMask_TimeInMilliSec, one, true, imgLFM);
-    edtLFM_decT1 = NewEdit("edtLFM_decT1", kMask_TimeInMilliSec, one, true, imgLFM);
+    edtLFM_freqTop = NewBoundEdit(kLFMRows[1], QStringLiteral("2"), true, imgLFM);
+    edtLFM_freqBot = NewBoundEdit(kLFMRows[0], one, true, imgLFM);
+    edtLFM_incT0 = NewBoundEdit(kLFMRows[2], one, true, imgLFM);
+    edtLFM_incT1 = NewBoundEdit(kLFMRows[3], one, true, imgLFM);
+    edtLFM_decT0 = NewBoundEdit(kLFMRows[4], one, true, imgLFM);
+    edtLFM_decT1 = NewBoundEdit(kLFMRows[5], one, true, imgLFM);
     // The fields' names in messages about what they hold.
     edtLFM_freqTop->setAccessibleName(QStringLiteral("Верхняя частота"));
     edtLFM_freqBot->setAccessibleName(QStringLiteral("Нижняя частота"));
@@ -54,32 +116,10 @@ TchPageLFM::TchPageLFM(TframeCh* frame, QWidget* parent) : TchPage(frame, parent
     imgLFM->Place(lblT, TLFMShape::spTimeLabel);
 }
 
-int TchPageLFM::TimeInMicroSec(const TMaskEdit* edit) const {
-    return TruncToInt(TZyGen4::Conv_Value(EditNumber(edit), 1000, 1));
-}
-
 void TchPageLFM::ApplyOrdinary() {
-    TZyGen4Channel* ch = Channel();
-    TZyGen4LFM* lfm = ch->LFM();
-    const int top = TruncToInt(TZyGen4::Conv_Value(EditNumber(edtLFM_freqTop), 1000000, 1000));
-    // The bottom (the carrier) goes first: the engine refuses a top below the
-    // carrier it holds, while a new carrier lifts a top below it. So a top and
-    // bottom typed below the old carrier are both kept.
-    ch->Set_sinFrequency(TZyGen4::Conv_Value(EditNumber(edtLFM_freqBot), 1000000, 1000));
-    lfm->SetFreqTop(top);
-    lfm->SetTinc0(TimeInMicroSec(edtLFM_incT0));
-    lfm->SetTinc1(TimeInMicroSec(edtLFM_incT1));
-    lfm->SetTdec0(TimeInMicroSec(edtLFM_decT0));
-    lfm->SetTdec1(TimeInMicroSec(edtLFM_decT1));
+    ApplyRows(kLFMRows, 0);
 }
 
 void TchPageLFM::ShowLFM() {
-    const TZyGen4Channel* ch = Channel();
-    const TZyGen4LFM* lfm = ch->LFM();
-    edtLFM_freqTop->setText(FloatToStr(lfm->FreqTop() / 1000.0));
-    edtLFM_freqBot->setText(FloatToStr(ch->Frequency() / 1000.0));
-    edtLFM_incT0->setText(FloatToStr(lfm->Tinc0() / 1000.0));
-    edtLFM_incT1->setText(FloatToStr(lfm->Tinc1() / 1000.0));
-    edtLFM_decT0->setText(FloatToStr(lfm->Tdec0() / 1000.0));
-    edtLFM_decT1->setText(FloatToStr(lfm->Tdec1() / 1000.0));
+    ShowValues(kLFMRows, 0);
 }

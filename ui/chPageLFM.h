@@ -19,6 +19,10 @@ class TchPageLFM : public TchPage {
     // Redisplays what the engine and the channel hold.
     void ShowLFM();
 
+    // The page's table: the bottom (the carrier), the top and the four times.
+    // The synchronous sweep copies the same rows from channel A.
+    static TPageBindings Bindings();
+
     TLFMShape* imgLFM = nullptr;
     TMaskEdit* edtLFM_freqTop = nullptr;
     TMaskEdit* edtLFM_freqBot = nullptr;
@@ -26,7 +30,4 @@ class TchPageLFM : public TchPage {
     TMaskEdit* edtLFM_incT1 = nullptr;
     TMaskEdit* edtLFM_decT0 = nullptr;
     TMaskEdit* edtLFM_decT1 = nullptr;
-
-  private:
-    int TimeInMicroSec(const TMaskEdit* edit) const;
 };

@@ -12,6 +12,7 @@
 #include "ui/MaskEdit.h"
 #include "ui/NumberText.h"
 #include "ui/WidgetBuild.h"
+#include "ui/chPageLFM.h"
 
 TchPageLFMSync::TchPageLFMSync(TframeCh* frame, QWidget* parent) : TchPage(frame, parent) {
     auto* outer = new QVBoxLayout(this);
@@ -32,16 +33,6 @@ TchPageLFMSync::TchPageLFMSync(TframeCh* frame, QWidget* parent) : TchPage(frame
 }
 
 void TchPageLFMSync::ApplySync() {
-    TZyGen4Channel* ch = Channel();
-    const TZyGen4Channel* other = ch->GetOtherCh();
     const double delta = TZyGen4::Conv_Value(EditNumber(edtLFM_freqDelta), 1000000, 1000);
-    TZyGen4LFM* lfm = ch->LFM();
-    const TZyGen4LFM* source = other->LFM();
-    // The carrier before the top, as on the ordinary page.
-    ch->Set_sinFrequency(other->Frequency() + delta);
-    lfm->SetFreqTop(TruncToInt(source->FreqTop() + delta));
-    lfm->SetTinc0(source->Tinc0());
-    lfm->SetTinc1(source->Tinc1());
-    lfm->SetTdec0(source->Tdec0());
-    lfm->SetTdec1(source->Tdec1());
+    SyncRows(TchPageLFM::Bindings(), Channel()->GetOtherCh(), delta);
 }

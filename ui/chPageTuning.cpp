@@ -51,7 +51,29 @@ int DecimalsForStep(double step) {
     return std::max(0, static_cast<int>(std::ceil(-std::log10(step))));
 }
 
+constexpr int kHelpTuning = 2003;
+
+// The range is a position in the list of the parameter chosen; the engine
+// holds its code (TchPage::ScaleOf).
+const TPageBinding kTuningRows[] = {
+    {.control = "cmbBox_TunerBy",
+     .path = "Tuner.Type",
+     .kind = bkChoice,
+     .helpContext = kHelpTuning,
+     .choices = {ZGAFPms_ampl, ZGAFPms_phase, ZGAFPms_freq},
+     .choiceCount = 3,
+     .otherwise = TchPageTuning::piFreq},
+    {.control = "cmbBox_TunerScale",
+     .path = "Tuner.Scale",
+     .kind = bkPage,
+     .helpContext = kHelpTuning},
+};
+
 }  // namespace
+
+TPageBindings TchPageTuning::Bindings() {
+    return kTuningRows;
+}
 
 TchPageTuning::TchPageTuning(TframeCh* frame, QWidget* parent) : TchPage(frame, parent) {
     auto* outer = new QVBoxLayout(this);
@@ -94,27 +116,33 @@ void TchPageTuning::cmbBox_TunerByPropertiesChange() {
 }
 
 void TchPageTuning::ApplyTuner() {
-    TZyGen4Tuner* tuner = Channel()->Tuner();
-    const int position = cmbBox_TunerScale->currentIndex();
+    ApplyRows(kTuningRows, 0);
     switch (cmbBox_TunerBy->currentIndex()) {
         case piAmpl:
-            tuner->SetType(ZGAFPms_ampl);
             lblADCparam->setText(QStringLiteral("Амплитуда"));
-            tuner->SetScale(ScaleOf(piAmpl, position));
             break;
         case piPhase:
-            tuner->SetType(ZGAFPms_phase);
             lblADCparam->setText(QStringLiteral("Фаза"));
-            tuner->SetScale(ScaleOf(piPhase, position));
             break;
         case piFreq:
-            tuner->SetType(ZGAFPms_freq);
             lblADCparam->setText(QStringLiteral("Частота"));
-            tuner->SetScale(ScaleOf(piFreq, position));
             break;
         default:
             break;
     }
+}
+
+std::optional<TPropertyValue> TchPageTuning::ReadSpecial(const TPageBinding&, const TPropertyDef&) {
+    return ScaleRead(cmbBox_TunerBy, cmbBox_TunerScale);
+}
+
+void TchPageTuning::ShowSpecial(const TPageBinding&, const TPropertyDef&,
+                                const TPropertyValue& value) {
+    ScaleShow(cmbBox_TunerBy, cmbBox_TunerScale, value.i);
+}
+
+void TchPageTuning::ShowSetup() {
+    ShowSelectors(kTuningRows, 0);
 }
 
 double TchPageTuning::ReadingHz() const {

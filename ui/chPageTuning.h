@@ -24,11 +24,22 @@ class TchPageTuning : public TchPage {
     // The tuner's last reading in the text ShowADCValue shows.
     QString ADCValueText() const;
 
+    // The page's table: the tuned parameter, then its range.
+    static TPageBindings Bindings();
+    // The parameter and range selectors from the tuner (their handlers run).
+    void ShowSetup();
+
     QComboBox* cmbBox_TunerBy = nullptr;
     QComboBox* cmbBox_TunerScale = nullptr;
     QLabel* lblADCparam = nullptr;
     QLineEdit* edtADCvalue = nullptr;
     QAction* actADCvalueTakeOver = nullptr;  // the button of edtADCvalue
+
+  protected:
+    std::optional<TPropertyValue> ReadSpecial(const TPageBinding& row,
+                                              const TPropertyDef& def) override;
+    void ShowSpecial(const TPageBinding& row, const TPropertyDef& def,
+                     const TPropertyValue& value) override;
 
   private:
     // The reading as a frequency in Hz on the channel's generator.

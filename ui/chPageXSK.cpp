@@ -23,20 +23,97 @@ namespace {
 QString Name(const char* prefix, int k, const char* suffix = "") {
     return QString::fromLatin1(prefix) + QString::number(k + 1) + QString::fromLatin1(suffix);
 }
+constexpr int kHelpXSK = 2007;
+
+// Keyed frequencies typed in MHz and held in kHz, phases in degrees, hold
+// times typed in µs and held in ns (a typed time has at most three decimals,
+// so it is a whole number of nanoseconds).
+constexpr TPageBinding Freq(const char* control, const char* path) {
+    return {.control = control,
+            .path = path,
+            .kind = bkNumber,
+            .num = 1000000,
+            .den = 1000,
+            .mask = kMaskCh_FreqInMHz,
+            .helpContext = kHelpXSK,
+            .when = TchPageXSK::sFreq};
+}
+constexpr TPageBinding Phase(const char* control, const char* path) {
+    return {.control = control,
+            .path = path,
+            .kind = bkNumber,
+            .mask = kMask_PhaseInGrade,
+            .helpContext = kHelpXSK,
+            .when = TchPageXSK::sPhase};
+}
+constexpr TPageBinding Time(const char* control, const char* path) {
+    return {.control = control,
+            .path = path,
+            .kind = bkSnap,
+            .num = 1000,
+            .mask = kMask_TimeInMilliSec,
+            .helpContext = kHelpXSK,
+            .when = TchPageXSK::sTimes};
+}
+
+// The mode group sets the keying engine's mode (binary or quaternary), then
+// what it keys; one edit after the other follows, so a text that is no number
+// ends the transfer with the values before it set.
+const TPageBinding kXSKRows[] = {
+    {.control = "xSKmodeButtons",
+     .path = "DDSMod.Mode",
+     .kind = bkChoice,
+     .helpContext = kHelpXSK,
+     .when = TchPageXSK::sMode,
+     .choices = {ZGTMs_BxSK, ZGTMs_QxSK, ZGTMs_BxSK, ZGTMs_QxSK},
+     .choiceCount = 4},
+    {.control = "xSKmodeButtons",
+     .path = "DDSMod.Type",
+     .kind = bkChoice,
+     .helpContext = kHelpXSK,
+     .when = TchPageXSK::sMode,
+     .choices = {ZGAFPms_freq, ZGAFPms_freq, ZGAFPms_phase, ZGAFPms_phase},
+     .choiceCount = 4},
+    Freq("edt_xSK_p1", "DDSMod.F1"),
+    Freq("edt_xSK_p2", "DDSMod.F2"),
+    Freq("edt_xSK_p3", "DDSMod.F3"),
+    Freq("edt_xSK_p4", "DDSMod.F4"),
+    Phase("edt_xSK_p1", "DDSMod.Ph1"),
+    Phase("edt_xSK_p2", "DDSMod.Ph2"),
+    Phase("edt_xSK_p3", "DDSMod.Ph3"),
+    Phase("edt_xSK_p4", "DDSMod.Ph4"),
+    Time("edt_xSK_T1", "DDSMod.T1"),
+    Time("edt_xSK_T2", "DDSMod.T2"),
+    Time("edt_xSK_T3", "DDSMod.T3"),
+    Time("edt_xSK_T4", "DDSMod.T4"),
+};
+
+// The rows of the keyed values: frequency rows 2 … 5, phase rows 6 … 9, times 10 … 13.
+const TPageBinding& FreqRow(int k) {
+    return kXSKRows[2 + k];
+}
+const TPageBinding& TimeRow(int k) {
+    return kXSKRows[10 + k];
+}
+
 }  // namespace
+
+TPageBindings TchPageXSK::Bindings() {
+    return kXSKRows;
+}
 
 TchPageXSK::TchPageXSK(TframeCh* frame, QWidget* parent) : TchPage(frame, parent) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* group = new QGroupBox(QStringLiteral("xSK"), this);
-    group->setProperty("helpContext", 2007);
+    group->setProperty("helpContext", kHelpXSK);
     outer->addWidget(group);
     outer->addStretch(1);
     auto* box = new QVBoxLayout(group);
 
     radGr_xSKmode = NewNamed<QGroupBox>("radGr_xSKmode", QStringLiteral("Режим модуляции"), group);
     auto* modeGrid = new QGridLayout(radGr_xSKmode);
-    xSKmodeButtons = new QButtonGroup(this);
+    xSKmodeButtons = NewNamed<QButtonGroup>("xSKmodeButtons", this);
     const char* modes[] = {"BFSK", "QFSK", "BPSK", "QPSK"};
     for (int k = 0; k < 4; ++k) {
         auto* b = new QRadioButton(QString::fromLatin1(modes[k]), radGr_xSKmode);
@@ -62,14 +139,12 @@ TchPageXSK::TchPageXSK(TframeCh* frame, QWidget* parent) : TchPage(frame, parent
         const int col = (k % 2) * 3;
         lbl_xSK_p[k] = new QLabel(Name("F", k), group);
         lbl_xSK_p[k]->setObjectName(Name("lbl_xSK_p", k));
-        edt_xSK_p[k] = NewEdit(Name("edt_xSK_p", k).toLatin1().constData(), kMaskCh_FreqInMHz, one,
-                               true, group);
+        edt_xSK_p[k] = NewBoundEdit(FreqRow(k), one, true, group);
         lbl_xSK_pdim[k] = new QLabel(QStringLiteral("МГц"), group);
         lbl_xSK_pdim[k]->setObjectName(Name("lbl_xSK_p", k, "dim"));
         lbl_xSK_T[k] = new QLabel(Name("T", k), group);
         lbl_xSK_T[k]->setObjectName(Name("lbl_xSK_T", k));
-        edt_xSK_T[k] = NewEdit(Name("edt_xSK_T", k).toLatin1().constData(), kMask_TimeInMilliSec,
-                               one, true, group);
+        edt_xSK_T[k] = NewBoundEdit(TimeRow(k), one, true, group);
         lbl_xSK_Tdim[k] = new QLabel(QStringLiteral("мкс"), group);
         lbl_xSK_Tdim[k]->setObjectName(Name("lbl_xSK_T", k, "dim"));
         // Wide enough for either keying's texts, so that switching between
@@ -114,8 +189,10 @@ void TchPageXSK::radGr_xSKmodeClick() {
     for (int k = 0; k < 4; ++k) {
         lbl_xSK_p[k]->setText(Name(freq ? "F" : "Ph", k));
         lbl_xSK_pdim[k]->setText(freq ? QStringLiteral("МГц") : QStringLiteral("°"));
-        edt_xSK_p[k]->SetMask(QString::fromLatin1(freq ? kMaskCh_FreqInMHz : kMask_PhaseInGrade));
     }
+    for (const TPageBinding& row : kXSKRows)
+        if (row.when == (freq ? sFreq : sPhase))
+            static_cast<TMaskEdit*>(Control(row))->SetMask(QString::fromLatin1(row.mask));
     if (freq)
         ShowKeyingFreqs();
     else
@@ -147,18 +224,17 @@ void TchPageXSK::ChBox_xSKUseExtTimesPropertiesChange() {
 
 void TchPageXSK::ApplyKeying() {
     TZyGen4DDSMod* engine = Channel()->DDSMod();
-    engine->SetMode(IsQuaternary() ? ZGTMs_QxSK : ZGTMs_BxSK);
+    ApplyRows(kXSKRows, sMode);
     if (IsFrequencyKeying()) {
-        engine->SetType(ZGAFPms_freq);
         ApplyKeyingFreqs();
         ShowKeyingFreqs();
     } else {
-        engine->SetType(ZGAFPms_phase);
         ApplyKeyingPhases();
         ShowKeyingPhases();
     }
     ApplyKeyingTimes();
     ShowKeyingTimes();
+    // Not a published property: the box is the engine's only control.
     engine->SetUseExtTimes(ChBox_xSKUseExtTimes->isChecked());
     if (ChBox_xSKUseExtTimes->isChecked() != engine->UseExtTimes()) {
         const QSignalBlocker block(ChBox_xSKUseExtTimes);
@@ -168,54 +244,36 @@ void TchPageXSK::ApplyKeying() {
 }
 
 void TchPageXSK::ApplyKeyingFreqs() {
-    TZyGen4DDSMod* engine = Channel()->DDSMod();
-    // One edit after the other: a text that is no number ends the transfer
-    // with the values before it set.
-    const auto kHz = [this](int k) {
-        return TZyGen4::Conv_Value(EditNumber(edt_xSK_p[k]), 1000000, 1000);
-    };
-    engine->SetF1(kHz(0));
-    engine->SetF2(kHz(1));
-    engine->SetF3(kHz(2));
-    engine->SetF4(kHz(3));
+    ApplyRows(kXSKRows, sFreq);
 }
 
 void TchPageXSK::ApplyKeyingPhases() {
-    TZyGen4DDSMod* engine = Channel()->DDSMod();
-    const auto degrees = [this](int k) { return EditNumber(edt_xSK_p[k]); };
-    engine->SetPh1(degrees(0));
-    engine->SetPh2(degrees(1));
-    engine->SetPh3(degrees(2));
-    engine->SetPh4(degrees(3));
+    ApplyRows(kXSKRows, sPhase);
 }
 
 void TchPageXSK::ApplyKeyingTimes() {
-    TZyGen4DDSMod* engine = Channel()->DDSMod();
-    // µs to ns; a typed time has at most three decimals, so the result is a
-    // whole number of nanoseconds.
-    const auto ns = [this](int k) {
-        return SnapToWhole(TZyGen4::Conv_Value(EditNumber(edt_xSK_T[k]), 1000, 1));
-    };
-    engine->SetT1(ns(0));
-    engine->SetT2(ns(1));
-    engine->SetT3(ns(2));
-    engine->SetT4(ns(3));
+    ApplyRows(kXSKRows, sTimes);
 }
 
 void TchPageXSK::ShowKeyingFreqs() {
-    const TZyGen4DDSMod* engine = Channel()->DDSMod();
-    const double f[4] = {engine->F1(), engine->F2(), engine->F3(), engine->F4()};
-    for (int k = 0; k < 4; ++k) edt_xSK_p[k]->setText(FloatToStr(f[k] / 1000.0));
+    ShowValues(kXSKRows, sFreq);
 }
 
 void TchPageXSK::ShowKeyingPhases() {
-    const TZyGen4DDSMod* engine = Channel()->DDSMod();
-    const double ph[4] = {engine->Ph1(), engine->Ph2(), engine->Ph3(), engine->Ph4()};
-    for (int k = 0; k < 4; ++k) edt_xSK_p[k]->setText(FloatToStr(ph[k]));
+    ShowValues(kXSKRows, sPhase);
 }
 
 void TchPageXSK::ShowKeyingTimes() {
-    const TZyGen4DDSMod* engine = Channel()->DDSMod();
-    const double t[4] = {engine->T1(), engine->T2(), engine->T3(), engine->T4()};
-    for (int k = 0; k < 4; ++k) edt_xSK_T[k]->setText(FloatToStr(t[k] / 1000.0));
+    ShowValues(kXSKRows, sTimes);
+}
+
+void TchPageXSK::ShowSetup() {
+    ShowSelectors(kXSKRows, sMode);
+    radGr_xSKmodeClick();
+    ShowKeyingTimes();
+    {
+        const QSignalBlocker block(ChBox_xSKUseExtTimes);
+        ChBox_xSKUseExtTimes->setChecked(Channel()->DDSMod()->UseExtTimes());
+    }
+    ChBox_xSKUseExtTimesPropertiesChange();
 }

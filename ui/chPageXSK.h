@@ -36,6 +36,14 @@ class TchPageXSK : public TchPage {
     void ShowKeyingPhases();
     void ShowKeyingTimes();
 
+    // The page's table. States: the mode group, the keyed values of frequency
+    // or of phase keying, the hold times.
+    enum TState : uint32_t { sMode = 1, sFreq = 2, sPhase = 4, sTimes = 8 };
+    static TPageBindings Bindings();
+    // The mode group, the edits and the external-times box from the keying
+    // engine (the handlers run).
+    void ShowSetup();
+
     QGroupBox* radGr_xSKmode = nullptr;
     QButtonGroup* xSKmodeButtons = nullptr;
     std::array<QRadioButton*, 4> xSKmodeItems{};
