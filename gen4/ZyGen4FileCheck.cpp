@@ -143,6 +143,16 @@ std::vector<TNamedRule> FileRules() {
     return all;
 }
 
+}  // namespace
+
+std::vector<std::string> SetupFieldNames() {
+    std::vector<std::string> names;
+    for (const TNamedRule& r : FileRules()) names.push_back(r.name);
+    return names;
+}
+
+namespace {
+
 int SizeOf(TKind kind) {
     switch (kind) {
         case kBool:

@@ -27,6 +27,10 @@ struct TZyGen4FieldFault {
 // Returns the first field that fails, or nothing.
 std::optional<TZyGen4FieldFault> CheckSetupFields(const std::vector<uint8_t>& file);
 
+// The full name of every field of a settings file after its header, in
+// layout order ("UseExtRefFreq", "ChA.Mode", ..., "Options.OverModulationNotify").
+std::vector<std::string> SetupFieldNames();
+
 // The fault as the window says it: "Поле ChA.Frequency: 300000 кГц вне
 // диапазона 0…200000".
 std::string FieldFaultText(const TZyGen4FieldFault& fault);

@@ -85,8 +85,10 @@ class TMatcher {
 }  // namespace
 
 void TScpiTree::Add(std::string_view pattern, std::function<void(TScpiCall&)> set,
-                    std::function<std::string(TScpiCall&)> query) {
-    commands_.push_back({ParsePattern(pattern), std::move(set), std::move(query)});
+                    std::function<std::string(TScpiCall&)> query,
+                    std::vector<std::string> properties) {
+    commands_.push_back(
+        {ParsePattern(pattern), std::move(set), std::move(query), std::move(properties)});
 }
 
 TScpiTree::TMatch TScpiTree::Resolve(const std::vector<TScpiMnemonic>& header,

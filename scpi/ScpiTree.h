@@ -29,6 +29,9 @@ struct TScpiCommand {
     std::vector<TScpiNode> nodes;
     std::function<void(TScpiCall&)> set;           // null: query only
     std::function<std::string(TScpiCall&)> query;  // null: no query form
+    // The published properties it sets, as patterns: '@' for the channel
+    // ("ChA"), '&' for the keying step ("@.DDSMod.F&").
+    std::vector<std::string> properties;
 };
 
 // The command tree, kept as the list of its leaves' headers. A pattern is
@@ -42,7 +45,8 @@ class TScpiTree {
     static constexpr int kSlots = 2;
 
     void Add(std::string_view pattern, std::function<void(TScpiCall&)> set,
-             std::function<std::string(TScpiCall&)> query);
+             std::function<std::string(TScpiCall&)> query,
+             std::vector<std::string> properties = {});
 
     struct TMatch {
         const TScpiCommand* command = nullptr;
