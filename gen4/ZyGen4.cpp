@@ -167,9 +167,55 @@ void TZyGen4::TryUpdateMode() {
 }
 
 void TZyGen4::UpdateModeIfChanged() {
-    // The instrument already runs this set-up: leave its outputs undisturbed.
-    if (active_ && !sentSetup_.empty() && SetupRecord() == sentSetup_) return;
+    if (active_ && !sentSetup_.empty()) {
+        const std::vector<uint8_t> now = SetupRecord();
+        // The instrument already runs this set-up: leave its outputs undisturbed.
+        if (now == sentSetup_) return;
+        if (carrierWithoutReset_ && SendCarrierOnly(now)) return;
+    }
     UpdateMode();
+}
+
+TSetResult TZyGen4::SetCarrierWithoutReset(bool v) {
+    return SetEngineValue(carrierWithoutReset_, v, kAnyValue, kNoUpdate);
+}
+
+bool TZyGen4::SendCarrierOnly(const std::vector<uint8_t>& now) {
+    using namespace ZyGen4File;
+    // A channel's carrier (frequency, level, phase) lies right after its
+    // mode; the sweep's top, which a higher carrier drags along, after the
+    // tuner's, the modulations' and the sweep's own settings.
+    constexpr int kCarrier = kEnumSize;
+    constexpr int kFreqTop = kChannelOwnSize + kTunerSize + kIntModulationSize + kExtModulationSize;
+    TZyGen4Channel* const channels[2] = {chA_.get(), chB_.get()};
+    const int records[2] = {kChannelAOffset - kHeaderSize, kChannelBOffset - kHeaderSize};
+    // Only channels in plain generation may differ, and there only in their
+    // carrier: every other change runs the whole cycle.
+    std::vector<uint8_t> sentRest = sentSetup_, nowRest = now;
+    bool changed[2][3] = {};
+    for (int c = 0; c < 2; ++c) {
+        if (channels[c]->Mode() != ZGMdC_gen) continue;
+        const auto at = static_cast<std::size_t>(records[c] + kCarrier);
+        for (std::size_t v = 0; v < 3; ++v) {
+            const std::size_t from = at + v * kDoubleSize;
+            changed[c][v] = !std::equal(now.begin() + from, now.begin() + from + kDoubleSize,
+                                        sentSetup_.begin() + from);
+        }
+        const auto top = static_cast<std::size_t>(records[c] + kFreqTop);
+        for (std::vector<uint8_t>* v : {&sentRest, &nowRest}) {
+            std::fill_n(v->begin() + at, 3 * kDoubleSize, uint8_t{0});
+            std::fill_n(v->begin() + top, kIntSize, uint8_t{0});
+        }
+    }
+    if (sentRest != nowRest) return false;
+    sentSetup_.clear();  // unknown until the frames are through
+    for (int c = 0; c < 2; ++c)
+        if (changed[c][0] || changed[c][1] || changed[c][2])
+            channels[c]->WriteAFPtoGen(changed[c][0], changed[c][1], changed[c][2]);
+    UpdateDDSs(true);
+    sentSetup_ = now;
+    if (AfterUpdate) AfterUpdate(this);
+    return true;
 }
 
 std::vector<uint8_t> TZyGen4::SetupRecord() const {

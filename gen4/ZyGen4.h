@@ -105,8 +105,16 @@ class TZyGen4 : public TComponent {
     // one the instrument last received (or that is unknown): every change
     // that starts a cycle by itself leaves an unchanged instrument alone.
     void TryUpdateMode();
-    // UpdateMode unless the instrument already runs this set-up.
+    // UpdateMode unless the instrument already runs this set-up; with
+    // CarrierWithoutReset, the short carrier path where it is enough.
     void UpdateModeIfChanged();
+    // A change of only the frequency, level or phase of channels in plain
+    // generation sends just the changed value frames and the DDS update
+    // (2 to 7 frames, the outputs never interrupted) instead of the cycle,
+    // which always resets. Off by default: the design always resets, and the
+    // operator enables it for an instrument he has checked.
+    bool CarrierWithoutReset() const { return carrierWithoutReset_; }
+    TSetResult SetCarrierWithoutReset(bool v);
     // Re-arms the tuners' timers and, when active, sends the reset and every
     // active mode in a fixed order, then fires AfterUpdate. Always the full
     // cycle: the operator's re-send ("Обновить", Enter, zygen4's update).
@@ -222,6 +230,9 @@ class TZyGen4 : public TComponent {
     TZyGen4NotifyEvent OnErrorFile;
 
   private:
+    // The short carrier path for the set-up `now`; false when the change
+    // needs the whole cycle.
+    bool SendCarrierOnly(const std::vector<uint8_t>& now);
     // After a load: GenFreq from the loaded clock fields.
     void TakeLoadedClock();
     void FireFTError();
@@ -251,6 +262,7 @@ class TZyGen4 : public TComponent {
     std::unique_ptr<TZyGen4Options> options_;
 
     bool autoUpdate_ = true;
+    bool carrierWithoutReset_ = false;
     bool useExtRefFreq_ = false;
     double refFreq_ = kIntRefFreq;
     int freqScale_ = kIntFreqScale;

@@ -200,19 +200,23 @@ void TZyGen4Channel::SetOpened(bool v) {
     gen_->WriteCmdFTPort(TZyGen4Cmd(v ? GC_OutputOn : GC_OutputOff, channelType_));
 }
 
-void TZyGen4Channel::WriteAFPtoGen() {
-    TZyGen4Cmd freq(GC_SetFreq, channelType_);
-    freq.Put32(
-        1, static_cast<uint32_t>(gen_->Conv_FreqToCode(TZyGen4::Conv_Value(frequency_, 1000, 1))));
-    gen_->WriteCmdFTPort(freq);
-
-    TZyGen4Cmd ampl(GC_SetAmpl, channelType_);
-    ampl.Put16(1, static_cast<uint16_t>(TZyGen4::Conv_AmplToCode(amplitude_)));
-    gen_->WriteCmdFTPort(ampl);
-
-    TZyGen4Cmd phase(GC_SetPhase, channelType_);
-    phase.Put16(1, static_cast<uint16_t>(TZyGen4::Conv_PhaseToCode(phase_)));
-    gen_->WriteCmdFTPort(phase);
+void TZyGen4Channel::WriteAFPtoGen(bool freq, bool ampl, bool phase) {
+    if (freq) {
+        TZyGen4Cmd cmd(GC_SetFreq, channelType_);
+        cmd.Put32(1, static_cast<uint32_t>(
+                         gen_->Conv_FreqToCode(TZyGen4::Conv_Value(frequency_, 1000, 1))));
+        gen_->WriteCmdFTPort(cmd);
+    }
+    if (ampl) {
+        TZyGen4Cmd cmd(GC_SetAmpl, channelType_);
+        cmd.Put16(1, static_cast<uint16_t>(TZyGen4::Conv_AmplToCode(amplitude_)));
+        gen_->WriteCmdFTPort(cmd);
+    }
+    if (phase) {
+        TZyGen4Cmd cmd(GC_SetPhase, channelType_);
+        cmd.Put16(1, static_cast<uint16_t>(TZyGen4::Conv_PhaseToCode(phase_)));
+        gen_->WriteCmdFTPort(cmd);
+    }
 }
 
 void TZyGen4Channel::SetModeSinGeneration() {

@@ -69,7 +69,8 @@ class TZyGen4Channel {
     // GC_OutputOn or GC_OutputOff.
     void SetOpened(bool v);
     // Carrier: GC_SetFreq, GC_SetAmpl, GC_SetPhase.
-    void WriteAFPtoGen();
+    // The carrier's frequency, level and phase frames, or those asked for.
+    void WriteAFPtoGen(bool freq = true, bool ampl = true, bool phase = true);
 
     // Per-mode starts, called by the generator's update cycle.
     void SetModeSinGeneration();

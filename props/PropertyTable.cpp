@@ -226,6 +226,7 @@ TPropertyTable::TPropertyTable() {
     gen.RW("UseExtRefFreq", &TZyGen4::UseExtRefFreq, &TZyGen4::SetUseExtRefFreq);
     gen.RW("RefFreq", &TZyGen4::RefFreq, &TZyGen4::SetRefFreq);
     gen.RW("FreqScale", &TZyGen4::FreqScale, &TZyGen4::SetFreqScale);
+    gen.RW("CarrierWithoutReset", &TZyGen4::CarrierWithoutReset, &TZyGen4::SetCarrierWithoutReset);
 }
 
 const TPropertyTable& TPropertyTable::Instance() {

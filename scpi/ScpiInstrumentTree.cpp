@@ -343,6 +343,7 @@ void AddSystem(TScpiTree& tree) {
         return std::string("1999.0");
     });
     Bool(tree, "SYSTem:CONNect[:STATe]", "Active");
+    Bool(tree, "SYSTem:UPDate:CARRier", "CarrierWithoutReset");
     tree.Add(
         "SYSTem:UPDate[:IMMediate]",
         [](TScpiCall& call) {

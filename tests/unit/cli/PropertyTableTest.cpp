@@ -78,7 +78,8 @@ TEST(PropertyTable, EveryWritablePathSetsAndReadsItsOwnProperty) {
                                                              {"RefFreq", "30"},
                                                              {"FreqScale", "8"},
                                                              {"Options.EnableDuplexIntMod", "1"},
-                                                             {"Options.OverModulationNotify", "0"}};
+                                                             {"Options.OverModulationNotify", "0"},
+                                                             {"CarrierWithoutReset", "1"}};
     for (const auto& v : kChannelValues) {
         sets.emplace_back(std::string("ChA.") + v.suffix, v.a);
         sets.emplace_back(std::string("ChB.") + v.suffix, v.b);
