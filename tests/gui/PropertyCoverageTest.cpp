@@ -43,6 +43,8 @@ const TLeftOut kLeftOut[] = {
     {"UseExtRefFreq", pPanel, "the reference clock is an option (options dialog, \"Общие\")"},
     {"RefFreq", pPanel, "the reference clock is an option (options dialog, \"Общие\")"},
     {"FreqScale", pPanel, "the reference clock is an option (options dialog, \"Общие\")"},
+    {"CarrierWithoutReset", pPanel, "how changes reach the instrument: an option (\"Общие\")"},
+    {"CarrierWithoutReset", pFile, "how changes reach the instrument, not a set-up"},
     {"Options.OverModulationNotify", pPanel, "the question is always asked in the window"},
     {"Options.OverModulationNotify", pScpi, "a window's question; SYSTem:PROPerty only"},
     {"Options.EnableDuplexIntMod", pScpi,
