@@ -3,14 +3,18 @@
 #include <csignal>
 #include <utility>
 
+#include "cli/CliAnnounce.h"
 #include "cli/CliDevice.h"
 #include "cli/CliOptionsFolder.h"
 #include "cli/ScpiSocketServer.h"
 #include "gen4/ZyGen4.h"
 #include "gen4/ZyGen4ChannelA.h"
 #include "gen4/ZyGen4ChannelB.h"
+#include "gen4/ZyGen4LinkWatch.h"
 #include "gen4/engines/ZyGen4Tuner.h"
 #include "platform/Exceptions.h"
+#include "platform/ManualTimerHost.h"
+#include "platform/SteadyTickSource.h"
 #include "props/EnumInfo.h"
 #include "props/PropertyTable.h"
 #include "scpi/ScpiEngine.h"
@@ -204,12 +208,25 @@ void TCliRunner::Serve() {
     TScpiEngine engine(*gen_, ZyPanelScpiIdentity(ZY_VERSION));
     engine.SetOptionsFolder(ZyPanelOptionsFolder());
     TScpiSocketServer server(engine, options_.serve->address, options_.serve->port);
+    const auto announcer =
+        AnnounceServe(options_, ZyPanelScpiIdentity(ZY_VERSION), server.Port(), err_);
     TStopOnSignals stopOnSignals(server);
     serving_ = true;
     struct TLeave {
         bool& serving;
         ~TLeave() { serving = false; }
     } leave{serving_};
+    // A lost instrument is taken back while serving: the watch's timer runs
+    // on the server's idle turns, in real time, apart from the tuners'.
+    TManualTimerHost watchTimers;
+    TZyGen4LinkWatch watch(*gen_, watchTimers);
+    TSteadyTickSource clock;  // real time also with --fast
+    uint32_t mark = clock.GetTickCount();
+    server.SetIdle(100, [&] {
+        const uint32_t now = clock.GetTickCount();
+        watchTimers.Advance(now - mark);
+        mark = now;
+    });
     // The line a script waits for before it connects.
     out_ << "Serving SCPI on " << options_.serve->address << ":" << server.Port() << std::endl;
     server.Run();

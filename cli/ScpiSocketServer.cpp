@@ -82,11 +82,12 @@ void TScpiSocketServer::Run() {
             fds[2].events = out_.empty() ? POLLIN : POLLOUT;
             count = 3;
         }
-        if (::poll(fds, count, -1) < 0) {
+        if (::poll(fds, count, idle_ ? idleMs_ : -1) < 0) {
             if (errno == EINTR) continue;
             Fail("poll");
         }
         if (fds[0].revents) break;
+        if (idle_) idle_();
         // The client first: one that has just left makes room for the next.
         if (count == 3 && fds[2].revents) {
             const bool alive = (fds[2].revents & POLLOUT) ? Send() : Receive();

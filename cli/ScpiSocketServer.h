@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "scpi/ScpiLineBuffer.h"
 
@@ -24,8 +26,13 @@ class TScpiSocketServer {
     // The port listened on.
     uint16_t Port() const { return port_; }
 
-    // Serves until Stop().
+    // Serves until Stop(). With an idle call set, it also runs at least
+    // every `intervalMs` while nothing arrives, and after each event.
     void Run();
+    void SetIdle(int intervalMs, std::function<void()> idle) {
+        idleMs_ = intervalMs;
+        idle_ = std::move(idle);
+    }
     // Ends Run once the message in progress has run (its answer is sent if
     // the client takes it at once); the lines received after it are dropped.
     // Safe from another thread and from a signal handler.
@@ -51,4 +58,6 @@ class TScpiSocketServer {
     static_assert(std::atomic<bool>::is_always_lock_free, "Stop runs in signal handlers");
     TScpiLineBuffer lines_;
     std::string out_;  // answers not yet sent
+    int idleMs_ = -1;
+    std::function<void()> idle_;
 };

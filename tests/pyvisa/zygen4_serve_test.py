@@ -6,7 +6,8 @@ sets the family's set-up, reads every value back and finds the error queue
 empty; the server, stopped with SIGTERM, prints the instrument's state, which
 must equal the state zygen4 reaches with the same set-up given as steps.
 Garbage lines and a link failure leave errors that PyVISA reads with its
-default encoding, ASCII. ZYGEN4 names the executable; ZY_USBEMU_PRELOAD, when
+default encoding, ASCII; a lost link reads as down until the server takes
+the instrument back by itself. ZYGEN4 names the executable; ZY_USBEMU_PRELOAD, when
 set, the emulated USB bus for LD_PRELOAD, on which the link fails.
 """
 
@@ -15,6 +16,7 @@ import random
 import signal
 import socket
 import subprocess
+import time
 import unittest
 
 import pyvisa
@@ -203,8 +205,9 @@ class Zygen4ServeTest(unittest.TestCase):
         server.stop()
 
     @unittest.skipUnless(os.environ.get("ZY_USBEMU_PRELOAD"), "needs the emulated USB bus")
-    def test_a_link_failure_is_read_in_ascii_and_connecting_again_restores_the_set_up(self):
-        # The cable is pulled at bulk transfer 40 and plugged in again.
+    def test_a_lost_link_is_read_in_ascii_and_taken_back_with_the_set_up(self):
+        # The cable is pulled at bulk transfer 40 and plugged in again; the
+        # server finds the device back by itself, about a second later.
         env = dict(os.environ, LD_PRELOAD=os.environ["ZY_USBEMU_PRELOAD"], ZY_USBEMU="replug=40")
         server, inst = self.serve(env)
         set_up = "OUTP1 ON;:SOUR1:FREQ 2 MHZ;POW -6;:OUTP2 ON;:SOUR2:FSK ON"
@@ -218,9 +221,15 @@ class Zygen4ServeTest(unittest.TestCase):
         self.assertEqual(len(errors), 1, errors)
         self.assertRegex(errors[0], r'^-240,"Hardware error;link failed writing a (command|data '
                                     r'block) \(FT_\w+\), link closed"$')
+        lost = time.monotonic()
         self.assertEqual(inst.query("SYST:CONN?"), "0")
-        self.assertEqual(inst.query("SYST:CONN ON;CONN?;:OUTP1?;OUTP2?;:SOUR2:FSK?;:SOUR1:FREQ?"),
-                         "1;1;1;1;2000000")
+        # Queries keep working during the loss, and the link comes back
+        # within two seconds, with the whole set-up.
+        while inst.query("SYST:CONN?") != "1":
+            self.assertLess(time.monotonic() - lost, 2.0)
+            self.assertEqual(inst.query("SOUR1:FREQ?"), "2000000")
+            time.sleep(0.05)
+        self.assertEqual(inst.query("OUTP1?;OUTP2?;:SOUR2:FSK?;:SOUR1:FREQ?"), "1;1;1;2000000")
         self.assertEqual(self.read_errors(inst), [])
         inst.close()
         server.stop()

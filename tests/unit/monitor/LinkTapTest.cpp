@@ -88,6 +88,7 @@ TEST_F(TappedSimFixture, TheRecordReplaysToTheInstrumentsStateThroughATraceFile)
     sim.FailWrite(sim.WriteCount() + 3);
     EXPECT_THROW(gen->UpdateMode(), Exception);
     Cycle([&] {
+        gen->SetActive(true);  // the failure closed the link
         B().SetMode(ZGMdC_tuning);
         B().Tuner()->SetType(ZGAFPms_phase);
     });

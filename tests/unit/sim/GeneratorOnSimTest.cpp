@@ -72,18 +72,20 @@ TEST_F(SimGenFixture, ExternalReferenceClockReachesTheInstrument) {
 }
 
 // Each injected fault gives the link's error and leaves a model that the next
-// cycle brings to the instrument in full.
+// cycle brings to the instrument in full: at once after a short write, after
+// connecting again when the failure closed the link.
 TEST_F(SimGenFixture, FaultsGiveAClearErrorAndTheNextCycleRecovers) {
     struct TCase {
         const char* name;
         void (*arm)(TVirtualInstrument&, int64_t k);
         const char* message;
+        bool closes;
     };
     const TCase cases[] = {
         {"write fails", [](TVirtualInstrument& s, int64_t k) { s.FailWrite(k); },
-         "Ошибка при записи команды в FTPort"},
+         "Ошибка при записи команды в FTPort", true},
         {"write short", [](TVirtualInstrument& s, int64_t k) { s.ShortWrite(k); },
-         "Ошибка при записи команды в FTPort"},
+         "Ошибка при записи команды в FTPort", false},
     };
     for (const auto& c : cases) {
         TVirtualInstrument local;
@@ -102,10 +104,13 @@ TEST_F(SimGenFixture, FaultsGiveAClearErrorAndTheNextCycleRecovers) {
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), c.message) << c.name;
         }
-        EXPECT_TRUE(g.GetActive()) << c.name;
+        EXPECT_EQ(g.GetActive(), !c.closes) << c.name;
         EXPECT_FALSE(local.State().ch[1].output) << c.name;
         EXPECT_DOUBLE_EQ(g.ChB()->Frequency(), 2500) << c.name;
-        g.UpdateMode();
+        if (c.closes)
+            g.SetActive(true);
+        else
+            g.UpdateMode();
         EXPECT_TRUE(local.State().ch[1].output) << c.name;
         EXPECT_NEAR(local.State().FrequencyHz(local.State().ch[1].freqCode), 2500e3, 0.1);
         g.SetActive(false);

@@ -96,7 +96,10 @@ TEST_F(SimGenFixture, FailedAdcReadKeepsTheLastValueAndTheNextReadWorks) {
         EXPECT_EQ(e.Message(), "Ошибка при чтении данных из FTPort");
     }
     EXPECT_EQ(A().Tuner()->ADCValue(), 0x01020304u);
-    EXPECT_TRUE(gen->GetActive());
+    // An instrument that gives no answer is taken as gone: connected again,
+    // it answers.
+    EXPECT_FALSE(gen->GetActive());
+    gen->SetActive(true);
     A().Tuner()->GetADCValue();
     EXPECT_EQ(A().Tuner()->ADCValue(), 0x0A0B0C0Du);
     EXPECT_EQ(sim.ProtocolErrorCount(), 0u) << Report();
