@@ -7,6 +7,8 @@
 // auto-connect.
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
+#include <QLibrary>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -17,9 +19,10 @@
 
 #include "app/DMmain.h"
 #include "monitor/LinkTap.h"
-#include "monitorui/frmMonitor.h"
+#include "monitorui/MonitorModule.h"
 #include "options/IniFile.h"
 #include "options/ZyAppColorOption.h"
+#include "platform/Exceptions.h"
 #include "platform/FileSizeSignal.h"
 #include "platform/LibFtdiAccess.h"
 #include "platform/SteadyTickSource.h"
@@ -105,6 +108,24 @@ QStringList Arguments(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
+}
+
+// Loads the monitor's module, the one beside the program (as built) or the
+// installed one, and returns its entry point; throws Exception naming the
+// module and the reason when it cannot be loaded.
+TMakeMonitorWindow LoadMonitorModule(QLibrary& module) {
+    const QString name = QStringLiteral("zypanel-monitor.so");
+    const QDir bin(QCoreApplication::applicationDirPath());
+    const QString besides = bin.filePath(name);
+    module.setFileName(
+        QFile::exists(besides)
+            ? besides
+            : QDir::cleanPath(bin.filePath(QStringLiteral(ZY_MODULE_FROM_BIN "/") + name)));
+    if (auto make = reinterpret_cast<TMakeMonitorWindow>(module.resolve(kMakeMonitorWindowName)))
+        return make;
+    throw Exception(QStringLiteral("Монитор недоступен: не загружается модуль %1.\n%2")
+                        .arg(QDir::toNativeSeparators(module.fileName()), module.errorString())
+                        .toStdString());
 }
 
 void SetApplicationNames() {
@@ -195,13 +216,16 @@ int main(int argc, char** argv) {
             frmOptions = std::make_unique<TfrmOptions>(&dmMain, &frmMain);
             return frmOptions.get();
         };
-        std::unique_ptr<TfrmMonitor> frmMonitor;
+        // The monitor's module stays loaded to the end (QLibrary never unloads
+        // it by itself), after the window it made.
+        QLibrary monitorModule;
+        std::unique_ptr<QWidget> frmMonitor;
         frmMain.MakeMonitor = [&] {
-            frmMonitor = std::make_unique<TfrmMonitor>(tap);
-            frmMonitor->ChannelColor = [&frmMain](int ch) {
+            const TMakeMonitorWindow make = LoadMonitorModule(monitorModule);
+            frmMonitor.reset(make(tap, [&frmMain](int ch) {
                 const TframeCh* frame = ch == 0 ? frmMain.frameChA : frmMain.frameChB;
                 return ColorFromValue(frame->NameTextClrOption->Value(), QColor(Qt::black));
-            };
+            }));
             // Closing the main window ends the program even with the monitor open.
             frmMonitor->setAttribute(Qt::WA_QuitOnClose, false);
             return frmMonitor.get();
