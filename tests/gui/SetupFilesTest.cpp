@@ -315,9 +315,10 @@ TEST_F(SetupFilesTest, OptionSwitchesTheLoadedModesOn) {
     EXPECT_TRUE(A()->chBox_ChOpen->isChecked());
     EXPECT_TRUE(B()->chBox_ChOpen->isChecked());
     EXPECT_TRUE(Files()->lblSetupFile->text().endsWith(QStringLiteral("выходы включены")));
-    // The reset of the open, then one cycle that starts both modes.
+    // The instrument already runs the opened set-up with its outputs off (the
+    // first open's, sent at the connect): one cycle starts both modes.
     const Lines frames = Frames();
-    EXPECT_EQ(std::count(frames.begin(), frames.end(), "F0 00 00 00 00 00"), 2);
+    EXPECT_EQ(std::count(frames.begin(), frames.end(), "F0 00 00 00 00 00"), 1);
     EXPECT_GT(frames.size(), 2u);
     B()->actCh_SetMode->trigger();  // and "включены" with the next switch
     EXPECT_EQ(Files()->lblSetupFile->text(), QStringLiteral("Настройки загружены из setup.zg4"));
