@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cli/CliAnnounce.h"
+#include "cli/CliAnnounce.h"
 #include "cli/CliDevice.h"
 #include "cli/CliOptionsFolder.h"
 #include "cli/ScpiSocketServer.h"
@@ -208,6 +209,8 @@ void TCliRunner::Serve() {
     TScpiEngine engine(*gen_, ZyPanelScpiIdentity(ZY_VERSION));
     engine.SetOptionsFolder(ZyPanelOptionsFolder());
     TScpiSocketServer server(engine, options_.serve->address, options_.serve->port);
+    const auto announcer =
+        AnnounceServe(options_, ZyPanelScpiIdentity(ZY_VERSION), server.Port(), err_);
     const auto announcer =
         AnnounceServe(options_, ZyPanelScpiIdentity(ZY_VERSION), server.Port(), err_);
     TStopOnSignals stopOnSignals(server);
