@@ -8,6 +8,7 @@
 #include "cli/CliRunner.h"
 #include "monitor/LinkReplay.h"
 #include "monitor/TraceFile.h"
+#include "platform/FileCause.h"
 
 namespace {
 
@@ -23,11 +24,10 @@ std::optional<double> ParseMHz(const std::string& text) {
 std::string FaultText(const TTraceFault& fault, const std::string& file) {
     switch (fault.kind) {
         case TTraceFault::tfMissing:
+            return "cannot open the trace " + file + " (no such file)";
         case TTraceFault::tfCannotOpen:
-            return "cannot open the trace " + file +
-                   (fault.kind == TTraceFault::tfMissing
-                        ? " (no such file)"
-                        : " (no permission, or not a regular file)");
+            return "cannot open the trace " + file + " (" +
+                   FileCauseEnglish(FileCauseOf(file, fault.err), fault.err) + ")";
         case TTraceFault::tfTooLarge:
             return "the trace " + file + " is larger than " + std::to_string(fault.limit) +
                    " bytes";

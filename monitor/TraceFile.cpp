@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "monitor/MeaningText.h"
+#include "platform/FileCause.h"
 #include "platform/ReadFile.h"
 
 namespace {
@@ -146,16 +147,24 @@ TTraceFault ReadTraceFile(const std::string& path, TTrace& trace, std::size_t ma
     trace = TTrace();
     std::string text;
     // One byte past the limit tells a file at the limit from a longer one.
-    switch (ReadRegularFile(path, maxBytes + 1, text)) {
+    int err = 0;
+    TTraceFault fault;
+    switch (ReadRegularFile(path, maxBytes + 1, text, err)) {
         case rdOk:
             break;
         case rdMissing:
             return Fault(TTraceFault::tfMissing);
         case rdCannotOpen:
-            return Fault(TTraceFault::tfCannotOpen);
+            fault = Fault(TTraceFault::tfCannotOpen);
+            // The cause (a folder, a FIFO or a device, no permission) from
+            // the name when the system's answer does not tell.
+            fault.err = err;
+            return fault;
         case rdReadFailed:
         default:
-            return Fault(TTraceFault::tfReadFailed);
+            fault = Fault(TTraceFault::tfReadFailed);
+            fault.err = err;
+            return fault;
     }
     if (text.size() > maxBytes) return TooLarge(maxBytes);
     return ParseTrace(text, trace);
@@ -181,7 +190,7 @@ std::string TraceFaultText(const TTraceFault& fault, const std::string& fileName
             return "Файл трассы " + fileName + " не найден";
         case TTraceFault::tfCannotOpen:
             return "Не удалось открыть файл трассы " + fileName +
-                   ": нет доступа, или это не обычный файл";
+                   "\nПричина: " + FileCauseText(FileCauseOf(fileName, fault.err), fault.err);
         case TTraceFault::tfTooLarge:
             return "Файл " + fileName + " больше " + LimitText(fault.limit) + ": это не трасса";
         case TTraceFault::tfBadLine:
@@ -191,7 +200,10 @@ std::string TraceFaultText(const TTraceFault& fault, const std::string& fileName
                    "записи обмена: «" + fault.quote + "»";
         case TTraceFault::tfReadFailed:
         default:
-            return "Не удалось прочитать файл трассы " + fileName;
+            return "Не удалось прочитать файл трассы " + fileName +
+                   (fault.err
+                        ? "\nПричина: " + FileCauseText(FileCauseOf(fileName, fault.err), fault.err)
+                        : std::string());
     }
 }
 

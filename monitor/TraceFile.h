@@ -42,6 +42,7 @@ struct TTraceFault {
     TKind kind = tfNone;
     int line = 0;           // of tfBadLine and tfBadReference, counted from 1
     std::size_t limit = 0;  // of tfTooLarge, in bytes
+    int err = 0;            // of tfCannotOpen and tfReadFailed: the errno value, when known
     std::string quote;      // that line: at most kQuotedChars of it, other than printable
                             // ASCII as \xNN, "..." when cut
     static constexpr std::size_t kQuotedChars = 80;

@@ -209,9 +209,13 @@ TEST_F(MonitorWindowTest, ATraceThatCannotBeReadIsNamedAtOnceAndChangesNothing) 
         {dir.filePath(QStringLiteral("none.trace")), false,
          QStringLiteral("Файл трассы %1 не найден")},
         {fifo, false,
-         QStringLiteral("Не удалось открыть файл трассы %1: нет доступа, или это не обычный файл")},
+         QStringLiteral(
+             "Не удалось открыть файл трассы %1\nПричина: это не обычный файл (канал или "
+             "устройство)")},
         {QStringLiteral("/dev/zero"), false,
-         QStringLiteral("Не удалось открыть файл трассы %1: нет доступа, или это не обычный файл")},
+         QStringLiteral(
+             "Не удалось открыть файл трассы %1\nПричина: это не обычный файл (канал или "
+             "устройство)")},
         {binary, true,
          QStringLiteral("Файл трассы %1, строка 2 не является записью обмена: «") +
              QStringLiteral("\\xFE").repeated(80) + QStringLiteral("...»")},

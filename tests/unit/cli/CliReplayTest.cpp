@@ -94,7 +94,7 @@ TEST_F(Zygen4Replay, AMissingOrMalformedTraceIsAnError) {
         {{"replay", "--ref-mhz", "10MHz", bad}, 2, "--ref-mhz needs a frequency"},
         {{"replay", "--ref-mhz", "10", "--ref-mhz", "10", bad}, 2, "unexpected '--ref-mhz'"},
         {{"replay", File("none.trace")}, 1, "cannot open the trace"},
-        {{"replay", dir.string()}, 1, "not a regular file"},
+        {{"replay", dir.string()}, 1, "(it is a folder)"},
         {{"replay", fifo}, 1, "not a regular file"},
         {{"replay", "/dev/zero"}, 1, "not a regular file"},
         {{"replay", bad}, 1, ": line 2 is not a transfer: 'hello'\n"},

@@ -107,7 +107,7 @@ TEST_F(TraceFileReadTest, AFileThatIsNoTraceIsRefusedAtOnceNamingIt) {
         const char* message;
     } cases[] = {
         {(dir / "none.trace").string(), TTraceFault::tfMissing, "не найден"},
-        {dir.string(), TTraceFault::tfCannotOpen, "не обычный файл"},
+        {dir.string(), TTraceFault::tfCannotOpen, "это папка, а не файл"},
         {fifo, TTraceFault::tfCannotOpen, "не обычный файл"},
         {"/dev/zero", TTraceFault::tfCannotOpen, "не обычный файл"},
         {File("big.trace", limitText + "\n"), TTraceFault::tfTooLarge, "больше 64 байт"},
