@@ -19,15 +19,16 @@ constexpr int kInnerMargin = 2;
 constexpr int kMaxMaskText = 40;
 }  // namespace
 
-TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {}
+TMaskEdit::TMaskEdit(QWidget* parent)
+    : QLineEdit(parent), mask_(new QRegularExpressionValidator(this)) {}
 
 void TMaskEdit::SetMask(const QString& pattern) {
-    const QValidator* old = validator();
-    if (pattern.isEmpty())
+    if (pattern.isEmpty()) {
         setValidator(nullptr);
-    else
-        setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), this));
-    delete old;
+    } else {
+        mask_->setRegularExpression(QRegularExpression(pattern));
+        setValidator(mask_);
+    }
     widestKnown_ = false;
     updateGeometry();
 }

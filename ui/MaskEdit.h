@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <functional>
 
 // A line edit with an optional regular-expression mask (typing that does not
@@ -35,6 +36,9 @@ class TMaskEdit : public QLineEdit {
     void changeEvent(QEvent* event) override;
 
   private:
+    // The one validator of the mask, owned as a Qt child; not set while
+    // the edit has no mask.
+    QRegularExpressionValidator* mask_;
     // WidestText(), found once per mask and font.
     mutable QString widest_;
     mutable bool widestKnown_ = false;

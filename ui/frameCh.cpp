@@ -52,12 +52,8 @@ TframeCh::TframeCh(QWidget* parent) : QFrame(parent), TComponent(nullptr) {
     BuildModePages();
 }
 
-TframeCh::~TframeCh() {
-    // The colour options leave the repository with the panel.
-    delete OffColorOption;
-    delete OnColorOption;
-    delete NameTextClrOption;
-}
+// The colour options leave the repository with the panel, their owner.
+TframeCh::~TframeCh() = default;
 
 TZyGen4* TframeCh::Gen() const {
     return Channel ? Channel->Gen() : nullptr;
