@@ -49,6 +49,21 @@ std::string CutToLabel(std::string name) {
 
 }  // namespace
 
+TScpiAnnouncement ZyPanelAnnouncement(const std::string& device, const std::string& maker,
+                                      const std::string& model, const std::string& serial,
+                                      const std::string& version, const std::string& address,
+                                      uint16_t port) {
+    TScpiAnnouncement a;
+    a.name = "ZyPanel " + device;
+    a.address = address;
+    a.port = port;
+    a.txt = {{"Manufacturer", maker},
+             {"Model", model},
+             {"SerialNumber", serial},
+             {"FirmwareVersion", version}};
+    return a;
+}
+
 struct TScpiAnnouncer::TImpl {
     TScpiAnnouncement what;
     AvahiIfIndex interface = AVAHI_IF_UNSPEC;
@@ -58,6 +73,7 @@ struct TScpiAnnouncer::TImpl {
 
     mutable std::mutex mutex;  // the fields below: Avahi's thread writes them
     TState state = asPending;
+    bool noDaemon = false;
     std::string problem;
     std::string instance;
 
@@ -171,6 +187,7 @@ TScpiAnnouncer::TScpiAnnouncer(TScpiAnnouncement announcement) : impl_(std::make
     d.client = avahi_client_new(avahi_threaded_poll_get(d.poll), static_cast<AvahiClientFlags>(0),
                                 &TImpl::OnClient, &d, &err);
     if (!d.client) {
+        d.noDaemon = err == AVAHI_ERR_NO_DAEMON;
         d.Fail(err == AVAHI_ERR_NO_DAEMON ? std::string("no Avahi daemon is running")
                                           : std::string("Avahi: ") + avahi_strerror(err));
         return;
@@ -194,6 +211,11 @@ TScpiAnnouncer::TState TScpiAnnouncer::State() const {
 std::string TScpiAnnouncer::Problem() const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     return impl_->problem;
+}
+
+bool TScpiAnnouncer::DaemonMissing() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->noDaemon;
 }
 
 std::string TScpiAnnouncer::InstanceName() const {

@@ -15,6 +15,13 @@ struct TScpiAnnouncement {
     std::vector<std::pair<std::string, std::string>> txt;  // TXT records, key=value
 };
 
+// The announcement of one of this program's SCPI servers: "ZyPanel <device>"
+// (a serial number, or "virtual"), TXT records with the *IDN? fields.
+TScpiAnnouncement ZyPanelAnnouncement(const std::string& device, const std::string& maker,
+                                      const std::string& model, const std::string& serial,
+                                      const std::string& version, const std::string& address,
+                                      uint16_t port);
+
 // Announces a SCPI server as `_scpi-raw._tcp` over mDNS/DNS-SD through the
 // Avahi daemon, from construction until destruction, which withdraws it. The
 // instance is "<name> on <host>" (the host name Avahi uses); it is announced
@@ -40,6 +47,8 @@ class TScpiAnnouncer {
     TState State() const;
     // Why it is not announced, in English ("no Avahi daemon is running").
     std::string Problem() const;
+    // No Avahi daemon was running when it was made.
+    bool DaemonMissing() const;
     // The instance name as announced, once the daemon has the service.
     std::string InstanceName() const;
 

@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 
+#include "discovery/ScpiAnnouncer.h"
 #include "scpi/ScpiEngine.h"
 #include "scpi/ScpiListenAddress.h"
 
@@ -42,15 +43,31 @@ bool TScpiTcpServer::Listen(const QString& address, quint16 port) {
     }
     const bool ok = server_.listen(QHostAddress(address), port);
     errorText_ = ok ? QString() : server_.errorString();
+    if (ok && !announcedDevice_.empty())
+        announcer_ = std::make_unique<TScpiAnnouncer>(ZyPanelAnnouncement(
+            announcedDevice_, identity_.maker, identity_.model, identity_.serial, identity_.version,
+            address.toStdString(), server_.serverPort()));
     emit StateChanged();
     return ok;
 }
 
 void TScpiTcpServer::Close() {
     DropClient();
+    announcer_.reset();  // withdraws the announcement
     server_.close();
     retry_.stop();
     emit StateChanged();
+}
+
+void TScpiTcpServer::AnnounceAs(std::string device, TScpiIdentity identity) {
+    announcedDevice_ = std::move(device);
+    identity_ = std::move(identity);
+}
+
+QString TScpiTcpServer::NotAnnouncedText() const {
+    if (!announcer_ || announcer_->State() != TScpiAnnouncer::asNotAnnounced) return {};
+    if (announcer_->DaemonMissing()) return QStringLiteral("служба Avahi не запущена");
+    return QString::fromStdString(announcer_->Problem());
 }
 
 QString TScpiTcpServer::AddressText() const {

@@ -7,10 +7,11 @@
 #include <functional>
 #include <memory>
 
+#include "scpi/ScpiEngine.h"
 #include "scpi/ScpiLineBuffer.h"
 
 class QTcpSocket;
-class TScpiEngine;
+class TScpiAnnouncer;
 
 // The window's SCPI server: the engine behind a TCP socket, on the GUI thread.
 // One client at a time: a second one gets an error line and is closed, unless
@@ -35,6 +36,13 @@ class TScpiTcpServer : public QObject {
     // Meanwhile they wait, in order, and nothing more is read; they run as
     // soon as it answers true again, which is asked every few milliseconds.
     void SetMayRun(std::function<bool()> mayRun) { mayRun_ = std::move(mayRun); }
+
+    // While it listens on an address other than loopback, the server is
+    // announced over mDNS/DNS-SD as "ZyPanel <device> on <host>" with the
+    // identity's fields (discovery/); from the next Listen on.
+    void AnnounceAs(std::string device, TScpiIdentity identity);
+    // Why a server that should be announced is not, or "" (in Russian).
+    QString NotAnnouncedText() const;
 
     bool IsListening() const { return server_.isListening(); }
     bool HasClient() const { return client_ != nullptr; }
@@ -64,6 +72,9 @@ class TScpiTcpServer : public QObject {
 
     TScpiEngine& engine_;
     QTcpServer server_;
+    std::string announcedDevice_;  // empty: not announced
+    TScpiIdentity identity_;
+    std::unique_ptr<TScpiAnnouncer> announcer_;
     QTcpSocket* client_ = nullptr;
     TScpiLineBuffer lines_;
     QString errorText_;

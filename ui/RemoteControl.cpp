@@ -7,6 +7,7 @@
 #include "gen4/ZyGen4.h"
 #include "gen4/ZyGen4Channel.h"
 #include "gen4/engines/ZyGen4Tuner.h"
+#include "options/IniFile.h"
 #include "options/ZyAppOptionsRepository.h"
 #include "qtbind/ScpiTcpServer.h"
 #include "scpi/ScpiEngine.h"
@@ -14,7 +15,7 @@
 #include "ui/chPageTuning.h"
 #include "ui/frameCh.h"
 
-TRemoteControl::TRemoteControl(TDataModule* dm, QObject* parent)
+TRemoteControl::TRemoteControl(TDataModule* dm, QObject* parent, bool simulation)
     : QObject(parent), TComponent(nullptr), dm_(dm) {
     setObjectName(QStringLiteral("RemoteControl"));
     TZyAppOptionsRepository* rep = dm_->ZyAppOptionsRep();
@@ -32,6 +33,13 @@ TRemoteControl::TRemoteControl(TDataModule* dm, QObject* parent)
     engine_->AfterChange = [this] { ShowInPanels(); };
     engine_->BeforeMessage = [this] { ArmFromPanels(); };
     server_ = std::make_unique<TScpiTcpServer>(*engine_);
+    std::string device = "virtual";
+    if (!simulation) {
+        device = TIniFile(rep->FileName()).ReadString("Device", "Serial", "");
+        if (device.empty()) device = "FTDI";
+    }
+    server_->AnnounceAs(device,
+                        ZyPanelScpiIdentity(QCoreApplication::applicationVersion().toStdString()));
     server_->SetMayRun([gen = dm_->ZyGen()] { return !gen->InUpdateCycle(); });
     connect(server_.get(), &TScpiTcpServer::StateChanged, this, &TRemoteControl::StatusChanged);
 }
@@ -68,9 +76,14 @@ QString TRemoteControl::StatusText() const {
             .arg(QString::fromStdString(AddressOption->Value()))
             .arg(PortOption->Value())
             .arg(server_->ErrorText());
-    return QStringLiteral("SCPI: %1%2")
-        .arg(server_->AddressText(), server_->HasClient() ? QStringLiteral(", клиент подключён")
-                                                          : QStringLiteral(", ждёт клиента"));
+    const QString notAnnounced = server_->NotAnnouncedText();
+    return QStringLiteral("SCPI: %1%2%3")
+        .arg(server_->AddressText(),
+             server_->HasClient() ? QStringLiteral(", клиент подключён")
+                                  : QStringLiteral(", ждёт клиента"),
+             notAnnounced.isEmpty()
+                 ? QString()
+                 : QStringLiteral("; в сети не объявлен (%1)").arg(notAnnounced));
 }
 
 void TRemoteControl::ShowInPanels() {

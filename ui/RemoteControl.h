@@ -29,7 +29,10 @@ class TRemoteControl : public QObject, public TComponent {
     static constexpr int kDefaultPort = 5025;
 
     // `dm` must outlive this; its panels are shown once the main window set them.
-    explicit TRemoteControl(TDataModule* dm, QObject* parent = nullptr);
+    // A server on an address other than loopback is announced on the network
+    // as "ZyPanel virtual" with `simulation`, else by the bridge's serial
+    // number from the options file (`[Device] Serial`, "FTDI" without one).
+    explicit TRemoteControl(TDataModule* dm, QObject* parent = nullptr, bool simulation = false);
     ~TRemoteControl() override;
 
     TZyAppBoolOption* EnabledOption = nullptr;
@@ -39,7 +42,8 @@ class TRemoteControl : public QObject, public TComponent {
     // Starts, moves or stops the server as the options say.
     void Apply();
     // For the status bar: where the server listens and whether a client is
-    // connected, why it could not start, or "" while it is off.
+    // connected (and when it should be announced on the network but is not,
+    // why), why it could not start, or "" while it is off.
     QString StatusText() const;
     TScpiTcpServer* Server() const { return server_.get(); }
     // A client's message is running: its questions are answered with error

@@ -100,7 +100,7 @@ TfrmMain::TfrmMain(TDataModule* dm, bool simulation, const QString& setupFile, Q
     }
     lblRemote = NewNamed<QLabel>("lblRemote", StatBarMain);
     StatBarMain->addPermanentWidget(lblRemote);
-    RemoteControl = new TRemoteControl(DM, this);
+    RemoteControl = new TRemoteControl(DM, this, simulation);
     DM->RemoteControl = RemoteControl;
     connect(RemoteControl, &TRemoteControl::StatusChanged, this, [this] {
         lblRemote->setText(RemoteControl->StatusText());

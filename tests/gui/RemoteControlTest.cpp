@@ -359,4 +359,23 @@ TEST_F(RemoteControlTest, AddressesAreCheckedAsZygen4ChecksThemAndAnyChangeMoves
     EXPECT_TRUE(remote->Server()->HasClient());
 }
 
+// A server beyond loopback with no Avahi daemon to reach still serves, and the
+// status bar says it is not announced; a loopback one is never announced. The
+// system bus is pointed at a socket that does not exist, so nothing can reach
+// a daemon of this machine (and no multicast is ever sent).
+TEST_F(RemoteControlTest, WithoutAvahiTheStatusBarSaysTheServerIsNotAnnounced) {
+    const QByteArray bus = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/zypanel-test-bus");
+    StartServing();
+    TRemoteControl* remote = frm->RemoteControl;
+    EXPECT_EQ(Status(), QStringLiteral("SCPI: 127.0.0.1:%1, ждёт клиента").arg(port));
+    remote->AddressOption->SetValue("0.0.0.0");
+    remote->Apply();
+    EXPECT_TRUE(remote->Server()->IsListening());
+    EXPECT_EQ(Status(), QStringLiteral("SCPI: 0.0.0.0:%1, ждёт клиента; в сети не объявлен "
+                                       "(служба Avahi не запущена)")
+                            .arg(port));
+    bus.isNull() ? qunsetenv("DBUS_SYSTEM_BUS_ADDRESS") : qputenv("DBUS_SYSTEM_BUS_ADDRESS", bus);
+}
+
 }  // namespace
