@@ -274,6 +274,22 @@ std::optional<TZyGen4FieldFault> CheckSetupFields(const std::vector<uint8_t>& fi
     return std::nullopt;
 }
 
+std::vector<std::string> ChangedSetupFields(const std::vector<uint8_t>& before,
+                                            const std::vector<uint8_t>& after) {
+    static const std::vector<TNamedRule> rules = FileRules();
+    if (before.size() != after.size()) return SetupFieldNames();
+    std::vector<std::string> changed;
+    std::size_t offset = 0;
+    for (const TNamedRule& field : rules) {
+        const std::size_t size = static_cast<std::size_t>(SizeOf(field.rule.kind));
+        if (offset + size > before.size()) break;
+        if (std::memcmp(before.data() + offset, after.data() + offset, size) != 0)
+            changed.push_back(field.name);
+        offset += size;
+    }
+    return changed;
+}
+
 std::string FieldFaultText(const TZyGen4FieldFault& fault) {
     return "Поле " + fault.field + ": " + fault.value + UnitText(fault.unit, false) +
            (fault.list ? " вне списка значений " : " вне диапазона ") + fault.accepted;

@@ -31,6 +31,12 @@ std::optional<TZyGen4FieldFault> CheckSetupFields(const std::vector<uint8_t>& fi
 // layout order ("UseExtRefFreq", "ChA.Mode", ..., "Options.OverModulationNotify").
 std::vector<std::string> SetupFieldNames();
 
+// The names of the fields (as SetupFieldNames gives them) in which two
+// set-up records (SetupRecord: the file after its header) differ, in layout
+// order; every field when their sizes differ.
+std::vector<std::string> ChangedSetupFields(const std::vector<uint8_t>& before,
+                                            const std::vector<uint8_t>& after);
+
 // The fault as the window says it: "Поле ChA.Frequency: 300000 кГц вне
 // диапазона 0…200000".
 std::string FieldFaultText(const TZyGen4FieldFault& fault);

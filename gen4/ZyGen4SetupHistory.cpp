@@ -1,0 +1,106 @@
+#include "gen4/ZyGen4SetupHistory.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "gen4/ZyGen4.h"
+#include "gen4/ZyGen4AutoUpdateSuspend.h"
+#include "gen4/ZyGen4FileCheck.h"
+#include "gen4/ZyGen4FileLayout.h"
+#include "gen4/ZyGen4FileReader.h"
+
+namespace {
+
+// The reference clock's fields lead the record.
+constexpr std::size_t kClockSize = ZyGen4File::kGeneratorOwnSize;
+
+bool SameWithoutClock(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    return a.size() == b.size() && a.size() >= kClockSize &&
+           std::equal(a.begin() + kClockSize, a.end(), b.begin() + kClockSize);
+}
+
+bool IsClockField(const std::string& name) {
+    return name == "UseExtRefFreq" || name == "FreqScale" || name == "RefFreq";
+}
+
+}  // namespace
+
+TZyGen4SetupHistory::TZyGen4SetupHistory(TZyGen4& gen) : gen_(gen) {
+    afterUpdate_ = gen_.AfterUpdate.Add([this](TZyGen4*) { Record(); });
+}
+
+TZyGen4SetupHistory::TFileScope::TFileScope(TZyGen4SetupHistory* history, std::string file)
+    : history_(history) {
+    if (history_) saved_ = std::exchange(history_->file_, std::move(file));
+}
+
+TZyGen4SetupHistory::TFileScope::~TFileScope() {
+    if (history_) history_->file_ = std::move(saved_);
+}
+
+const TZyGen4SetupStep* TZyGen4SetupHistory::UndoStep() const {
+    return CanUndo() ? &steps_[pos_] : nullptr;
+}
+
+const TZyGen4SetupStep* TZyGen4SetupHistory::RedoStep() const {
+    return CanRedo() ? &steps_[pos_ + 1] : nullptr;
+}
+
+void TZyGen4SetupHistory::Record() {
+    std::vector<uint8_t> record = gen_.SetupRecord();
+    if (!steps_.empty() && SameWithoutClock(record, steps_[pos_].record)) return;
+    TZyGen4SetupStep step;
+    if (!steps_.empty()) {
+        for (std::string& field : ChangedSetupFields(steps_[pos_].record, record))
+            if (!IsClockField(field)) step.fields.push_back(std::move(field));
+        if (!file_.empty()) {
+            step.cause = TZyGen4SetupStep::scFile;
+            step.file = file_;
+        } else if (ClientMessage && ClientMessage()) {
+            step.cause = TZyGen4SetupStep::scClient;
+        }
+        steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(pos_) + 1, steps_.end());
+    }
+    step.record = std::move(record);
+    steps_.push_back(std::move(step));
+    if (steps_.size() > kCapacity) {
+        steps_.erase(steps_.begin());
+        // The oldest kept step is where undoing stops: nothing to name.
+        steps_.front().cause = TZyGen4SetupStep::scChange;
+        steps_.front().fields.clear();
+        steps_.front().file.clear();
+    }
+    pos_ = steps_.size() - 1;
+    OnChange();
+}
+
+bool TZyGen4SetupHistory::Undo() {
+    if (!CanUndo()) return false;
+    Apply(pos_ - 1);
+    return true;
+}
+
+bool TZyGen4SetupHistory::Redo() {
+    if (!CanRedo()) return false;
+    Apply(pos_ + 1);
+    return true;
+}
+
+void TZyGen4SetupHistory::Apply(std::size_t index) {
+    std::vector<uint8_t> record = steps_[index].record;
+    const std::vector<uint8_t> current = gen_.SetupRecord();
+    std::copy_n(current.begin(), kClockSize, record.begin());
+    TZyGen4AutoUpdateSuspend hold(gen_);
+    TZyGen4FileReader in(std::move(record));
+    gen_.ReadDataFromFile(in);
+    // The cycle that follows sends this step: it records nothing new.
+    pos_ = index;
+    OnChange();
+    hold.Restore();
+}
+
+void TZyGen4SetupHistory::Clear() {
+    steps_.clear();
+    pos_ = 0;
+    OnChange();
+}
