@@ -14,6 +14,8 @@
 
 #include "gen4/ZyGen4.h"
 #include "gen4/ZyGen4Channel.h"
+#include "gen4/ZyGen4ChannelA.h"
+#include "gen4/ZyGen4ChannelB.h"
 #include "gen4/ZyGen4StartValues.h"
 #include "platform/Exceptions.h"
 #include "platform/FakeTickSource.h"
