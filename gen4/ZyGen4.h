@@ -76,6 +76,10 @@ class TZyGen4 : public TComponent {
     FT_STATUS Status() const { return status_; }
     // Why the last connect failed, as far as the driver can tell.
     TOpenFailure OpenFailure() const { return driver_.OpenFailure(); }
+    // The device the driver asks for (its serial, empty: the first one) and
+    // the one the last connect opened.
+    std::string WantedSerial() const { return driver_.WantedSerial(); }
+    TUsbDeviceName OpenedDevice() const { return driver_.OpenedDevice(); }
     TZyGen4ChannelA* ChA() const { return chA_.get(); }
     TZyGen4ChannelB* ChB() const { return chB_.get(); }
     TZyGen4Options* Options() const { return options_.get(); }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/Exceptions.h"
 #include "qtbind/MessageBox.h"
 
 namespace {
@@ -44,6 +45,10 @@ void TZyApplication::HandleException() noexcept {
         QString text;
         try {
             throw;
+        } catch (const ELinkLost&) {
+            // The window has told the operator already, from the generator's
+            // active-state change.
+            return;
         } catch (const std::exception& e) {
             text = QString::fromUtf8(e.what());
         } catch (...) {

@@ -21,7 +21,8 @@ class TZyApplication : public QApplication {
     static void SetHelpFile(const QString& fileName);
 
     // Shows the exception being handled; call only inside a catch block.
-    // An exception of unknown type is shown with an empty message.
+    // An exception of unknown type is shown with an empty message; a lost
+    // link (ELinkLost) is not shown here, its listeners tell it.
     static void HandleException() noexcept;
 };
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 class QWidget;
+class TLinkStatus;
 class TRemoteControl;
 class TZyAppBoolOption;
 class TZyAppDblOption;
@@ -46,6 +47,9 @@ class TDataModule {
     TframeCh* ChBFrame = nullptr;
     // The window's SCPI server with its options (the main window sets it).
     TRemoteControl* RemoteControl = nullptr;
+    // The link's status field and its reconnect watch (the main window sets
+    // it).
+    TLinkStatus* LinkStatus = nullptr;
 
     // Owner of the message boxes the module shows (the main window sets it).
     QWidget* MainWindow = nullptr;

@@ -25,6 +25,7 @@
 #include "gen4/ZyGen4AutoUpdateSuspend.h"
 #include "gen4/ZyGen4ChannelA.h"
 #include "gen4/ZyGen4ChannelB.h"
+#include "gen4/ZyGen4LinkWatch.h"
 #include "gen4/ZyGen4Options.h"
 #include "options/ZyAppOptionsRepository.h"
 #include "qtbind/BusyCursor.h"
@@ -32,6 +33,7 @@
 #include "qtbind/ZyApplication.h"
 #include "ui/DataModule.h"
 #include "ui/Icons.h"
+#include "ui/LinkStatus.h"
 #include "ui/MaskEdit.h"
 #include "ui/OpenFailureText.h"
 #include "ui/RemoteControl.h"
@@ -93,11 +95,10 @@ TfrmMain::TfrmMain(TDataModule* dm, bool simulation, const QString& setupFile, Q
     StatBarMain = NewNamed<QStatusBar>("StatBarMain", this);
     setStatusBar(StatBarMain);
     StatBarMain->addWidget(SetupFiles->lblSetupFile, 1);
-    if (simulation) {
-        lblSimulation =
-            NewNamed<QLabel>("lblSimulation", QStringLiteral("Виртуальный прибор"), StatBarMain);
-        StatBarMain->addPermanentWidget(lblSimulation);
-    }
+    LinkStatus = new TLinkStatus(DM, StatBarMain, simulation, this);
+    DM->LinkStatus = LinkStatus;
+    LinkStatus->Watch().Restore = [this] { RestoreAfterLoss(); };
+    connect(LinkStatus, &TLinkStatus::WatchChanged, this, [this] { UpdateActions(); });
     lblRemote = NewNamed<QLabel>("lblRemote", StatBarMain);
     StatBarMain->addPermanentWidget(lblRemote);
     RemoteControl = new TRemoteControl(DM, this, simulation);
@@ -125,6 +126,7 @@ TfrmMain::~TfrmMain() {
     DM->ChBFrame = nullptr;
     DM->MainWindow = nullptr;
     DM->OnActiveStateChanged = nullptr;
+    DM->LinkStatus = nullptr;
 }
 
 void TfrmMain::BuildActions() {
@@ -306,7 +308,11 @@ void TfrmMain::FormFirstPaint() {
     // The connection's first frame pauses the program; done after the first
     // paint, it no longer keeps the window from being seen, and the window
     // shows the connected state at its next repaint.
-    if (DM->AutoConnectOption->Value()) SetGenActive(true);
+    if (DM->AutoConnectOption->Value()) {
+        SetGenActive(true);
+        // No instrument yet: the program waits for it.
+        if (!Gen->GetActive()) LinkStatus->WatchFromStart();
+    }
     if (setupOpenedAtStart_) SetupFiles->ApplyOutputsOption();
 }
 
@@ -320,7 +326,8 @@ void TfrmMain::act_GenConnectUpdate() {
 }
 
 void TfrmMain::act_GenDisconnectUpdate() {
-    act_GenDisconnect->setEnabled(Gen->GetActive());
+    // Also while the program waits for the instrument: it stops the wait.
+    act_GenDisconnect->setEnabled(Gen->GetActive() || LinkStatus->Watch().Watching());
 }
 
 void TfrmMain::SetGenActive(bool v) {
@@ -344,7 +351,20 @@ void TfrmMain::miGen_ConnectClick() {
 }
 
 void TfrmMain::miGen_DisconnectClick() {
+    LinkStatus->Watch().Stop();
     SetGenActive(false);
+}
+
+void TfrmMain::RestoreAfterLoss() {
+    // The link is back: the outputs that were on at the loss go on again and
+    // the instrument gets the set-up the panels hold, in one cycle.
+    for (TframeCh* frame : {frameChA, frameChB}) {
+        if (Gen->ModeAtLoss(frame->Channel) == ZGMdC_off) continue;
+        frame->actCh_SetMode->setChecked(true);
+        frame->ShowOutputColor();
+    }
+    UpdateChannels();
+    StatBarMain->showMessage(QStringLiteral("Связь с генератором восстановлена"));
 }
 
 void TfrmMain::miExitClick() {

@@ -12,6 +12,7 @@ class QStatusBar;
 class QToolBar;
 class QUrl;
 class TDataModule;
+class TLinkStatus;
 class TRemoteControl;
 class TSetupFiles;
 class TframeCh;
@@ -51,6 +52,8 @@ class TfrmMain : public QMainWindow {
     // Operations.
     void SetGenActive(bool v);
     void UpdateChannels();
+    // The watch's reconnect: the outputs as before the loss, one cycle.
+    void RestoreAfterLoss();
     void ChIntModPrep(TframeCh* frame);
 
     // Handlers.
@@ -80,8 +83,8 @@ class TfrmMain : public QMainWindow {
     TframeCh* frameChA = nullptr;
     TframeCh* frameChB = nullptr;
     QStatusBar* StatBarMain = nullptr;
-    QLabel* lblSimulation = nullptr;
-    QLabel* lblRemote = nullptr;  // the SCPI server's address and client
+    TLinkStatus* LinkStatus = nullptr;  // the link's field, its loss and return
+    QLabel* lblRemote = nullptr;        // the SCPI server's address and client
     TRemoteControl* RemoteControl = nullptr;
     TSetupFiles* SetupFiles = nullptr;  // open, save and the recent files
     QPushButton* btnGenUpdate = nullptr;

@@ -37,6 +37,7 @@
 #include "ui/DataModule.h"
 #include "ui/EditMasks.h"
 #include "ui/FixDecimalSeparator.h"
+#include "ui/LinkStatus.h"
 #include "ui/MaskEdit.h"
 #include "ui/NumberText.h"
 #include "ui/WidgetBuild.h"
@@ -167,6 +168,13 @@ void TfrmOptions::BuildPages() {
     commonLayout->addWidget(grpBox_RefFreq);
     commonLayout->addStretch(1);
     commonLayout->addWidget(chBox_comn_AutoConnect);
+    chBox_comn_AutoReconnect = NewNamed<QCheckBox>(
+        "chBox_comn_AutoReconnect", QStringLiteral("Переподключаться к прибору автоматически"),
+        tabSh_Common);
+    chBox_comn_AutoReconnect->setToolTip(QStringLiteral(
+        "Когда связь с прибором потеряна, программа каждую секунду ищет его и подключается, как "
+        "только он появится"));
+    commonLayout->addWidget(chBox_comn_AutoReconnect);
     commonLayout->addWidget(chBox_comn_OutputsOnAfterOpen);
     commonLayout->addSpacing(16);
 
@@ -427,6 +435,10 @@ void TfrmOptions::btnCancelClick() {}
 void TfrmOptions::LoadFromOptions(bool reload) {
     if (reload) dm_->ZyAppOptionsRep()->LoadOptions();
     chBox_comn_AutoConnect->setChecked(dm_->AutoConnectOption->Value());
+    // The option lives with the main window's link field.
+    chBox_comn_AutoReconnect->setEnabled(dm_->LinkStatus != nullptr);
+    if (dm_->LinkStatus)
+        chBox_comn_AutoReconnect->setChecked(dm_->LinkStatus->AutoReconnectOption->Value());
     chBox_comn_OutputsOnAfterOpen->setChecked(dm_->OutputsOnAfterOpenOption->Value());
 
     TframeCh* a = dm_->ChAFrame;
@@ -459,6 +471,10 @@ void TfrmOptions::LoadFromOptions(bool reload) {
 
 void TfrmOptions::StoreToOptions(bool save) {
     dm_->AutoConnectOption->SetValue(chBox_comn_AutoConnect->isChecked());
+    if (dm_->LinkStatus) {
+        dm_->LinkStatus->AutoReconnectOption->SetValue(chBox_comn_AutoReconnect->isChecked());
+        dm_->LinkStatus->ApplyOptions();
+    }
     dm_->OutputsOnAfterOpenOption->SetValue(chBox_comn_OutputsOnAfterOpen->isChecked());
 
     TframeCh* a = dm_->ChAFrame;

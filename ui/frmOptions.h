@@ -78,6 +78,7 @@ class TfrmOptions : public QDialog {
     QSpinBox* edtFreqScale;
     QLabel* lblGenFreq;
     QCheckBox* chBox_comn_AutoConnect;
+    QCheckBox* chBox_comn_AutoReconnect;
     QCheckBox* chBox_comn_OutputsOnAfterOpen;
     QWidget* tabSh_Remote;
     QCheckBox* chBox_remote_Enabled;

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "gen4/ZyGen4FileWriter.h"
+#include "gen4/ZyGen4LinkWatch.h"
 #include "gen4/ZyGen4NoDevice.h"
 #include "gen4/engines/ZyGen4Tuner.h"
 #include "options/ZyAppOptionsRepository.h"
@@ -19,6 +20,7 @@
 #include "platform/ManualTimerHost.h"
 #include "qtbind/MessageBox.h"
 #include "tests/fixtures/GuiFixture.h"
+#include "ui/LinkStatus.h"
 #include "ui/MaskEdit.h"
 #include "ui/chPageExtMod.h"
 
@@ -280,14 +282,18 @@ TEST_F(MainWindowTest, AutoConnectWithoutInstrumentReportsOnce) {
     EXPECT_EQ(messages[0].text, "Невозможно включить генератор!");
     EXPECT_EQ(messages[0].caption, "Подключение к устройству");
     EXPECT_EQ(messages[0].icon, miError);
+    // The program waits for the instrument; "Отключиться" would end that.
     EXPECT_TRUE(frm->act_GenConnect->isEnabled());
-    EXPECT_FALSE(frm->act_GenDisconnect->isEnabled());
+    EXPECT_TRUE(frm->act_GenDisconnect->isEnabled());
+    EXPECT_EQ(frm->LinkStatus->lblLink->text(), "Ожидание прибора…");
 
     driver.FailOpen(FT_OK);
     frm->act_GenConnect->trigger();
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_FALSE(frm->act_GenConnect->isEnabled());
     EXPECT_TRUE(frm->act_GenDisconnect->isEnabled());
+    EXPECT_FALSE(frm->LinkStatus->Watch().Watching());
+    EXPECT_EQ(frm->LinkStatus->lblLink->text(), "Прибор");
 }
 
 // Under the designed message, one more line names the cause the driver gave.
@@ -308,11 +314,12 @@ TEST_F(MainWindowTest, ConnectFailureNamesTheCause) {
               "программа.");
 }
 
-// The instrument opens but the first update fails: the program keeps its
-// window, shows the link error, and offers to disconnect the open link.
+// The instrument opens but the first update fails, the link still usable:
+// the program keeps its window, shows the link error, and offers to
+// disconnect the open link.
 TEST_F(MainWindowTest, AutoConnectWhoseFirstUpdateFailsKeepsTheWindow) {
     WriteOptions("[Common]\nAutoConnect=1\n");
-    driver.FailWrite(1);
+    driver.ShortWrite(1);
     ASSERT_NO_THROW(Start());
     ShowPainted();
     ASSERT_EQ(messages.size(), 1u);
@@ -504,7 +511,7 @@ TEST_F(MainWindowTest, ExitClosesTheWindowEvenWhenTheDisconnectFails) {
     Start();
     ShowActive();
     Connect();
-    driver.FailWrite(driver.WriteCount() + 1);  // the reset of the disconnect
+    driver.ShortWrite(driver.WriteCount() + 1);  // the reset of the disconnect
     frm->miExit->trigger();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, miError);

@@ -362,9 +362,9 @@ TEST_F(OptionsDialogTest, OkStoresAppliesSavesAndRecoloursBothPanels) {
     // Every registered option is in the file.
     const QString file = QString::fromStdString(ReadOptions());
     TZyAppOptionsRepository* rep = dm->ZyAppOptionsRep();
-    // The data module's five, six colours, three of the remote control and
-    // the five recent files.
-    ASSERT_EQ(rep->GetAppOptionsCount(), 19);
+    // The data module's five, six colours, three of the remote control, the
+    // automatic reconnect and the five recent files.
+    ASSERT_EQ(rep->GetAppOptionsCount(), 20);
     for (int i = 0; i < rep->GetAppOptionsCount(); ++i) {
         const QString key = QString::fromStdString(rep->GetAppOptions(i)->IdentName());
         EXPECT_TRUE(file.contains(key + QLatin1Char('='))) << key.toStdString();
