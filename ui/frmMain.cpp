@@ -42,6 +42,7 @@
 #include "ui/frameCh.h"
 #include "ui/frmAbout.h"
 #include "ui/frmOptions.h"
+#include "ui/frmSetupCells.h"
 
 const char* const TfrmMain::kMakerWebAddress = "https://zypanel.example/";
 
@@ -212,6 +213,7 @@ void TfrmMain::BuildMenus() {
     miGenerator->addAction(SetupFiles->act_SetupSave);
     miGenerator->addAction(SetupFiles->act_SetupSaveAs);
     miGenerator->addMenu(SetupFiles->miRecentFiles);
+    miGenerator->addAction(TfrmSetupCells::NewMenuAction(this, SetupFiles, *DM->ZyAppOptionsRep()));
     miGenerator->addSeparator();
     miGenerator->addAction(act_OptionsSet);
     miGenerator->addAction(act_Monitor);
