@@ -210,6 +210,7 @@ int main(int argc, char** argv) {
         // connect), then the options dialog and the monitor, each made when
         // the operator first opens it, so that neither slows the start.
         TDMmain dmMain(tap, ticks, timers, optionsFile.toStdString());
+        dmMain.ListFtdiDevices = LibFtdiAccess().ListDevices;
         TfrmMain frmMain(&dmMain, simulation, setupFile);
         std::unique_ptr<TfrmOptions> frmOptions;
         frmMain.MakeOptions = [&] {

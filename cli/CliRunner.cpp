@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "cli/CliAnnounce.h"
-#include "cli/CliAnnounce.h"
 #include "cli/CliDevice.h"
 #include "cli/CliOptionsFolder.h"
 #include "cli/ScpiSocketServer.h"
@@ -60,12 +59,28 @@ std::string FileErrorText(const EInOutError& e) {
     }
 }
 
+// The bridges `ftdi` finds, for a serial asked for in vain: "A1 at 1-2, B2 at 1-3".
+std::string FoundBridges(const TFtdiAccess& ftdi) {
+    if (!ftdi.ListDevices) return {};
+    const std::vector<TFtdiDeviceInfo> devices = ftdi.ListDevices();
+    if (devices.empty()) return "; no FTDI device found";
+    std::string text = "; found: ";
+    for (std::size_t i = 0; i < devices.size(); ++i) {
+        if (i > 0) text += ", ";
+        text += (devices[i].serial.empty() ? "(no serial)" : devices[i].serial) + " at " +
+                devices[i].busPosition;
+    }
+    return text;
+}
+
 // The cause and the cure of a failed connect; empty when the driver cannot tell.
-std::string OpenFailureText(TOpenFailure failure, const std::string& serial) {
+std::string OpenFailureText(TOpenFailure failure, const std::string& serial,
+                            const TFtdiAccess& ftdi) {
     switch (failure) {
         case ofNoDevice:
-            return serial.empty() ? "no FTDI device found"
-                                  : "no FTDI device with the serial number " + serial;
+            return serial.empty()
+                       ? "no FTDI device found"
+                       : "no FTDI device with the serial number " + serial + FoundBridges(ftdi);
         case ofPermission:
             return "permission denied: install the zypanel package (or its udev rule) and plug "
                    "the device in again";
@@ -211,8 +226,6 @@ void TCliRunner::Serve() {
     TScpiSocketServer server(engine, options_.serve->address, options_.serve->port);
     const auto announcer =
         AnnounceServe(options_, ZyPanelScpiIdentity(ZY_VERSION), server.Port(), err_);
-    const auto announcer =
-        AnnounceServe(options_, ZyPanelScpiIdentity(ZY_VERSION), server.Port(), err_);
     TStopOnSignals stopOnSignals(server);
     serving_ = true;
     struct TLeave {
@@ -293,7 +306,7 @@ bool TCliRunner::RunSet(const TCliStep& step) {
     const TSetResult result = def.set(*gen_, step.value);
     if (def.path == "Active") {
         if (step.value.b && !gen_->GetActive()) {
-            const std::string cause = OpenFailureText(gen_->OpenFailure(), options_.serial);
+            const std::string cause = OpenFailureText(gen_->OpenFailure(), options_.serial, ftdi_);
             throw Exception("cannot connect to the instrument (" +
                             FtStatusInfo().Name(gen_->Status()) + ")" +
                             (cause.empty() ? "" : "\nzygen4: " + cause));

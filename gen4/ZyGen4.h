@@ -79,6 +79,8 @@ class TZyGen4 : public TComponent {
     // The device the driver asks for (its serial, empty: the first one) and
     // the one the last connect opened.
     std::string WantedSerial() const { return driver_.WantedSerial(); }
+    // From the next connect on (also the watch's), the device with this serial.
+    void SetWantedSerial(const std::string& serial) { driver_.SetWantedSerial(serial); }
     TUsbDeviceName OpenedDevice() const { return driver_.OpenedDevice(); }
     TZyGen4ChannelA* ChA() const { return chA_.get(); }
     TZyGen4ChannelB* ChB() const { return chB_.get(); }

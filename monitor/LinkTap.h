@@ -27,6 +27,7 @@ class TLinkTap : public TUsbDriver {
     TOpenFailure OpenFailure() const override { return trace_.OpenFailure(); }
     bool TransferLostDevice() const override { return trace_.TransferLostDevice(); }
     std::string WantedSerial() const override { return trace_.WantedSerial(); }
+    void SetWantedSerial(const std::string& serial) override { trace_.SetWantedSerial(serial); }
     TUsbDeviceName OpenedDevice() const override { return trace_.OpenedDevice(); }
 
     // While off, transfers pass without being recorded.

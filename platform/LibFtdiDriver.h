@@ -25,6 +25,7 @@ class TLibFtdiDriver : public TUsbDriver {
     TOpenFailure OpenFailure() const override { return openFailure_; }
     bool TransferLostDevice() const override { return lostDevice_; }
     std::string WantedSerial() const override { return serial_; }
+    void SetWantedSerial(const std::string& serial) override { serial_ = serial; }
     TUsbDeviceName OpenedDevice() const override { return opened_; }
 
   private:

@@ -24,6 +24,8 @@ class TRecordingDriver : public TUsbDriver {
                        uint32_t& written) override;
     FT_STATUS FT_Read(FT_HANDLE handle, uint8_t* buffer, uint32_t count, uint32_t& read) override;
     TOpenFailure OpenFailure() const override { return openFailure_; }
+    std::string WantedSerial() const override { return wantedSerial_; }
+    void SetWantedSerial(const std::string& serial) override { wantedSerial_ = serial; }
 
     // Script.
     void FailOpen(FT_STATUS status, TOpenFailure cause = ofUnknown) {
@@ -57,4 +59,5 @@ class TRecordingDriver : public TUsbDriver {
     int writeCount_ = 0;
     int readCount_ = 0;
     bool open_ = false;
+    std::string wantedSerial_;
 };

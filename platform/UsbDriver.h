@@ -39,5 +39,9 @@ class TUsbDriver {
     // The serial number of the device this driver opens (empty: the first
     // one), and the device the last successful open took.
     virtual std::string WantedSerial() const { return {}; }
+    // Asks for the device with this serial number (empty: the first one)
+    // from the next open on; the device open now stays open. A driver with
+    // only one device to open (the virtual instrument) ignores it.
+    virtual void SetWantedSerial(const std::string& serial) { (void)serial; }
     virtual TUsbDeviceName OpenedDevice() const { return {}; }
 };

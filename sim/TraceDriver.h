@@ -30,6 +30,7 @@ class TTraceDriver : public TUsbDriver {
     TOpenFailure OpenFailure() const override { return inner_.OpenFailure(); }
     bool TransferLostDevice() const override { return inner_.TransferLostDevice(); }
     std::string WantedSerial() const override { return inner_.WantedSerial(); }
+    void SetWantedSerial(const std::string& serial) override { inner_.SetWantedSerial(serial); }
     TUsbDeviceName OpenedDevice() const override { return inner_.OpenedDevice(); }
 
     // Called once per transfer (a write holding a frame and its data block

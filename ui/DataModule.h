@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
+
+#include "platform/FtdiAccess.h"
 
 class QWidget;
 class TLinkStatus;
@@ -50,6 +53,10 @@ class TDataModule {
     // The link's status field and its reconnect watch (the main window sets
     // it).
     TLinkStatus* LinkStatus = nullptr;
+
+    // The FTDI bridges on the bus, as --list-devices finds them (start-up
+    // sets it; unset, none are listed).
+    std::function<std::vector<TFtdiDeviceInfo>()> ListFtdiDevices;
 
     // Owner of the message boxes the module shows (the main window sets it).
     QWidget* MainWindow = nullptr;

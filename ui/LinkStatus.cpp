@@ -8,6 +8,7 @@
 #include "gen4/ZyGen4.h"
 #include "gen4/ZyGen4LinkWatch.h"
 #include "options/ZyAppOptionsRepository.h"
+#include "options/ZyAppStrOption.h"
 #include "qtbind/MessageBox.h"
 #include "ui/DataModule.h"
 #include "ui/OpenFailureText.h"
@@ -24,6 +25,8 @@ TLinkStatus::TLinkStatus(TDataModule* dm, QStatusBar* bar, bool simulation, QWid
     AutoReconnectOption =
         dm_->ZyAppOptionsRep()->AddAppBoolOption(this, "Common", "AutoReconnect", true);
     AutoReconnectOption->Load();
+    DeviceSerialOption = dm_->ZyAppOptionsRep()->AddAppStrOption(this, "Device", "Serial", "");
+    DeviceSerialOption->Load();
 
     TZyGen4* gen = dm_->ZyGen();
     watch_ = std::make_unique<TZyGen4LinkWatch>(*gen, gen->Timers());
@@ -50,6 +53,13 @@ void TLinkStatus::ApplyOptions() {
 
 void TLinkStatus::WatchFromStart() {
     watch_->Start();
+}
+
+void TLinkStatus::ChooseDevice(const std::string& serial) {
+    if (serial == DeviceSerialOption->Value()) return;
+    DeviceSerialOption->SetValue(serial);
+    dm_->ZyGen()->SetWantedSerial(serial);
+    Refresh();
 }
 
 void TLinkStatus::ActiveStateChanged() {

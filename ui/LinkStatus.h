@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -13,6 +14,7 @@ class QStatusBar;
 class QWidget;
 class TDataModule;
 class TZyAppBoolOption;
+class TZyAppStrOption;
 class TZyGen4LinkWatch;
 
 // The link at a glance and its return: the permanent field at the right of
@@ -30,6 +32,9 @@ class TLinkStatus : public QObject, public TComponent {
     ~TLinkStatus() override;
 
     TZyAppBoolOption* AutoReconnectOption = nullptr;
+    // The bridge to connect to when the command line names none (section
+    // "Device", key "Serial"; empty: the first one found).
+    TZyAppStrOption* DeviceSerialOption = nullptr;
     QLabel* lblLink = nullptr;
 
     TZyGen4LinkWatch& Watch() const { return *watch_; }
@@ -37,6 +42,11 @@ class TLinkStatus : public QObject, public TComponent {
     void ApplyOptions();
     // The automatic connection at start found no instrument: watch for it.
     void WatchFromStart();
+    // The operator chose the bridge with this serial (empty: the first one):
+    // stored in the option and, when it is another than the option held,
+    // asked of the driver from the next connect on (the watch's too).
+    void ChooseDevice(const std::string& serial);
+    bool Simulation() const { return simulation_; }
 
     // The field's text and tool tip as they stand.
     QString FieldText() const;

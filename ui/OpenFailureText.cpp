@@ -1,5 +1,7 @@
 #include "ui/OpenFailureText.h"
 
+#include <QStringList>
+
 QString OpenFailureText(TOpenFailure failure) {
     switch (failure) {
         case ofNoDevice:
@@ -23,4 +25,29 @@ QString OpenFailureText(TOpenFailure failure) {
         default:
             return {};
     }
+}
+
+QString FtdiDeviceName(const TFtdiDeviceInfo& device) {
+    const QString serial = device.serial.empty() ? QStringLiteral("без серийного номера")
+                                                 : QString::fromStdString(device.serial);
+    return QStringLiteral("%1 (%2)").arg(serial, QString::fromStdString(device.busPosition));
+}
+
+QString OpenFailureText(TOpenFailure failure, const std::string& serial,
+                        const std::function<std::vector<TFtdiDeviceInfo>()>& listDevices) {
+    if (failure != ofNoDevice || serial.empty()) return OpenFailureText(failure);
+    const QString wanted = QString::fromStdString(serial);
+    const std::vector<TFtdiDeviceInfo> found =
+        listDevices ? listDevices() : std::vector<TFtdiDeviceInfo>{};
+    if (found.empty())
+        return QStringLiteral(
+                   "Устройство FTDI с серийным номером %1 не найдено: проверьте, что генератор "
+                   "подключён к порту USB и включён.")
+            .arg(wanted);
+    QStringList names;
+    for (const TFtdiDeviceInfo& device : found) names << FtdiDeviceName(device);
+    return QStringLiteral(
+               "Устройство FTDI с серийным номером %1 не найдено. Подключены: %2. Выберите "
+               "прибор на странице \"Прибор\" окна \"Параметры\".")
+        .arg(wanted, names.join(QStringLiteral(", ")));
 }

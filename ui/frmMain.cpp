@@ -343,7 +343,9 @@ void TfrmMain::SetGenActive(bool v) {
     if (Gen->GetActive() == v) return;
     QString text = QStringLiteral("Невозможно %1ключить генератор!")
                        .arg(v ? QStringLiteral("в") : QStringLiteral("вы"));
-    const QString cause = v ? OpenFailureText(Gen->OpenFailure()) : QString();
+    const QString cause =
+        v ? OpenFailureText(Gen->OpenFailure(), Gen->WantedSerial(), DM->ListFtdiDevices)
+          : QString();
     if (!cause.isEmpty()) text += QLatin1Char('\n') + cause;
     TMessageBox::Show(this, text, QStringLiteral("Подключение к устройству"), miError, mbOK);
 }

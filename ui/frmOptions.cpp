@@ -110,6 +110,7 @@ void TfrmOptions::BuildCategories() {
     new QTreeWidgetItem(colors, {QStringLiteral("Канал A")});
     new QTreeWidgetItem(colors, {QStringLiteral("Канал B")});
     new QTreeWidgetItem(treeViewCategrs, {QStringLiteral("Удалённое управление")});
+    new QTreeWidgetItem(treeViewCategrs, {QStringLiteral("Прибор")});
     auto* categoriesLayout = new QVBoxLayout(pnlCategrs);
     categoriesLayout->setContentsMargins(4, 4, 2, 4);
     categoriesLayout->addWidget(treeViewCategrs);
@@ -185,6 +186,7 @@ void TfrmOptions::BuildPages() {
     tabSh_clr_chB = MakeColorPage("tabSh_clr_chB", QStringLiteral("Цвета: Канал B"), 'B',
                                   clrBox_clr_chB_NameText, clrBox_clr_chB_On, clrBox_clr_chB_Off);
     BuildRemotePage();
+    BuildDevicePage();
 
     auto* optionsLayout = new QVBoxLayout(pnlOptions);
     optionsLayout->setContentsMargins(2, 4, 4, 4);
@@ -451,6 +453,7 @@ void TfrmOptions::LoadFromOptions(bool reload) {
     if (b) clrBox_clr_chB_Off->SetColorValue(b->OffColorOption->Value());
 
     LoadRemoteOptions();
+    LoadDeviceOptions();
 
     ChBox_gen_UseExtRefFreq->setChecked(dm_->UseExtFreqOption->Value());
     ChBox_gen_UseExtRefFreqPropertiesChange();
@@ -487,6 +490,7 @@ void TfrmOptions::StoreToOptions(bool save) {
     if (b) b->OffColorOption->SetValue(clrBox_clr_chB_Off->ColorValue());
 
     StoreRemoteOptions();
+    StoreDeviceOptions();
 
     dm_->UseExtFreqOption->SetValue(ChBox_gen_UseExtRefFreq->isChecked());
     // A text that is no number stops here: RefFreq and FreqScale keep their

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
 
 class QCheckBox;
 class QFrame;
@@ -84,6 +85,11 @@ class TfrmOptions : public QDialog {
     QCheckBox* chBox_remote_Enabled;
     QLineEdit* edt_RemoteAddress;
     QSpinBox* edt_RemotePort;
+    QWidget* tabSh_Device;
+    QTreeWidget* lvDevices;  // the bridges; each row's serial in Qt::UserRole
+    QLabel* lblDeviceCure;   // none found, or the cure for one this user may not open
+    QPushButton* btnDevicesRefresh;
+    QLabel* lblDeviceNote;  // when the choice takes effect
     TColorComboBox* clrBox_clr_chA_NameText;
     TColorComboBox* clrBox_clr_chA_On;
     TColorComboBox* clrBox_clr_chA_Off;
@@ -125,6 +131,12 @@ class TfrmOptions : public QDialog {
     void BuildRemotePage();
     void LoadRemoteOptions();
     void StoreRemoteOptions();
+    // The page "Прибор" (frmOptionsDevice.cpp): the FTDI bridges listed,
+    // the one chosen marked.
+    void BuildDevicePage();
+    void ShowDevices(const std::string& chosen);
+    void LoadDeviceOptions();
+    void StoreDeviceOptions();
     void ShowHelp();
     int NodePosition(QTreeWidgetItem* node) const;
     QTreeWidgetItem* NodeAt(int position) const;

@@ -312,6 +312,28 @@ TEST_F(MainWindowTest, ConnectFailureNamesTheCause) {
     EXPECT_EQ(messages[1].text,
               "Невозможно включить генератор!\nУстройство занято: его уже открыла другая "
               "программа.");
+
+    // A bridge asked for by serial that is not there is named, with the ones
+    // that are.
+    driver.SetWantedSerial("C3");
+    driver.FailOpen(FT_DEVICE_NOT_FOUND, ofNoDevice);
+    frm->act_GenConnect->trigger();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[2].text,
+              "Невозможно включить генератор!\nУстройство FTDI с серийным номером C3 не найдено: "
+              "проверьте, что генератор подключён к порту USB и включён.");
+    dm->ListFtdiDevices = [] {
+        return std::vector<TFtdiDeviceInfo>{
+            {"1-2", 0x0403, 0x6001, "FTDI", "FT232R USB UART", "A1", true},
+            {"1-3", 0x0403, 0x6001, "FTDI", "FT232R USB UART", "B2", false},
+        };
+    };
+    frm->act_GenConnect->trigger();
+    ASSERT_EQ(messages.size(), 4u);
+    EXPECT_EQ(messages[3].text,
+              "Невозможно включить генератор!\nУстройство FTDI с серийным номером C3 не найдено. "
+              "Подключены: A1 (1-2), B2 (1-3). Выберите прибор на странице \"Прибор\" окна "
+              "\"Параметры\".");
 }
 
 // The instrument opens but the first update fails, the link still usable:

@@ -75,6 +75,81 @@ class OptionsDialogTest : public GuiFixture {
     std::unique_ptr<TfrmOptions> frmOptions;
 };
 
+// The page "Прибор" lists the bridges the driver seam finds and stores the
+// one chosen; the driver asks for it from the next connect on.
+TEST_F(OptionsDialogTest, DevicePageListsTheBridgesAndStoresTheChosenSerial) {
+    std::vector<TFtdiDeviceInfo> bridges = {
+        {"1-2", 0x0403, 0x6001, "FTDI", "FT232R USB UART", "A1", true},
+        {"1-3.1", 0x0403, 0x6015, "Maker", "Generator", "B2", false},
+    };
+    dm->ListFtdiDevices = [&bridges] { return bridges; };
+    const auto rows = [this] {
+        std::vector<std::string> texts;
+        QTreeWidget* list = frmOptions->lvDevices;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            QStringList columns;
+            for (int c = 0; c < list->columnCount(); ++c) columns << list->topLevelItem(i)->text(c);
+            texts.push_back(columns.join(QLatin1Char('|')).toStdString());
+        }
+        return texts;
+    };
+    const auto current = [this] {
+        return frmOptions->lvDevices->currentItem()->text(0).toStdString();
+    };
+    const QString cure = QStringLiteral(
+        "Нет доступа к устройству USB: установите пакет zypanel (или его правило udev) и заново "
+        "подключите генератор.");
+
+    frmOptions->LoadFromOptions(false);
+    frmOptions->treeViewCategrs->setCurrentItem(
+        frmOptions->treeViewCategrs->findItems(QStringLiteral("Прибор"), Qt::MatchExactly)[0]);
+    EXPECT_EQ(frmOptions->pgCtrlSections->currentWidget(), frmOptions->tabSh_Device);
+    EXPECT_EQ(frmOptions->lblSection->text(), " Прибор");
+    EXPECT_EQ(rows(),
+              (std::vector<std::string>{"Первый найденный|||", "A1|1-2|FT232R USB UART|есть",
+                                        "B2|1-3.1|Generator|нет"}));
+    EXPECT_EQ(current(), "Первый найденный");
+    EXPECT_EQ(frmOptions->lblDeviceCure->text(), cure);
+    EXPECT_EQ(frmOptions->lvDevices->topLevelItem(2)->toolTip(3), cure);
+    EXPECT_EQ(frmOptions->lblDeviceNote->text(),
+              "Выбор вступает в силу при следующем подключении.");
+
+    // Chosen and stored: the options file and the driver have it.
+    frmOptions->lvDevices->setCurrentItem(frmOptions->lvDevices->topLevelItem(2));
+    frmOptions->StoreToOptions(true);
+    EXPECT_NE(ReadOptions().find("[Device]\nSerial=B2\n"), std::string::npos) << ReadOptions();
+    EXPECT_EQ(driver.WantedSerial(), "B2");
+
+    // B2 unplugged, C3 plugged in: the refreshed list keeps the choice.
+    bridges = {bridges[0], {"1-4", 0x0403, 0x6001, "FTDI", "FT232R USB UART", "C3", true}};
+    frmOptions->btnDevicesRefresh->click();
+    EXPECT_EQ(rows(),
+              (std::vector<std::string>{"Первый найденный|||", "A1|1-2|FT232R USB UART|есть",
+                                        "C3|1-4|FT232R USB UART|есть", "B2|—|не подключён|"}));
+    EXPECT_EQ(current(), "B2");
+    EXPECT_TRUE(frmOptions->lblDeviceCure->isHidden());
+
+    // Opened again it shows the stored choice; the first one found is an
+    // empty serial. Without a change of choice the driver keeps its serial
+    // (one named on the command line).
+    frmOptions->LoadFromOptions(true);
+    EXPECT_EQ(current(), "B2");
+    driver.SetWantedSerial("FROMCMDLINE");
+    frmOptions->StoreToOptions(true);
+    EXPECT_EQ(driver.WantedSerial(), "FROMCMDLINE");
+    frmOptions->lvDevices->setCurrentItem(frmOptions->lvDevices->topLevelItem(0));
+    frmOptions->StoreToOptions(true);
+    EXPECT_NE(ReadOptions().find("[Device]\nSerial=\n"), std::string::npos) << ReadOptions();
+    EXPECT_EQ(driver.WantedSerial(), "");
+
+    // Nothing on the bus.
+    bridges.clear();
+    frmOptions->btnDevicesRefresh->click();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Первый найденный|||"}));
+    EXPECT_EQ(frmOptions->lblDeviceCure->text(), "Устройства FTDI не найдены.");
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(OptionsDialogTest, CommittedReferenceFrequencyChoosesTheMultiplier) {
     struct Row {
         const char* typed;
@@ -362,9 +437,9 @@ TEST_F(OptionsDialogTest, OkStoresAppliesSavesAndRecoloursBothPanels) {
     // Every registered option is in the file.
     const QString file = QString::fromStdString(ReadOptions());
     TZyAppOptionsRepository* rep = dm->ZyAppOptionsRep();
-    // The data module's five, six colours, three of the remote control, the
-    // automatic reconnect and the five recent files.
-    ASSERT_EQ(rep->GetAppOptionsCount(), 20);
+    // The data module's seven, six colours, three of the remote control, the
+    // automatic reconnect, the bridge's serial and the five recent files.
+    ASSERT_EQ(rep->GetAppOptionsCount(), 23);
     for (int i = 0; i < rep->GetAppOptionsCount(); ++i) {
         const QString key = QString::fromStdString(rep->GetAppOptions(i)->IdentName());
         EXPECT_TRUE(file.contains(key + QLatin1Char('='))) << key.toStdString();

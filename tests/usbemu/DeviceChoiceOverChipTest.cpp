@@ -66,5 +66,6 @@ TEST_F(OverChip, ListsEveryBridgeAndOpensTheFirstOrTheOneWithTheSerial) {
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err,
               "zygen4: Active=1: cannot connect to the instrument (FT_DEVICE_NOT_FOUND)\n"
-              "zygen4: no FTDI device with the serial number NOPE\n");
+              "zygen4: no FTDI device with the serial number NOPE; found: FT0A1B2C at 3-1.4, "
+              "ZY000001 at 1-2\n");
 }

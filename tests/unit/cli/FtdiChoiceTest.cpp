@@ -87,14 +87,29 @@ TEST(FtdiChoice, DeviceOptionPicksTheBridgeBySerial) {
     EXPECT_EQ(Zygen4({"--device=ftdi:FT4ZX9Q1", "Active=1"}, bridges.Access()).status, ceOk);
     EXPECT_EQ(bridges.serialsAsked, (std::vector<std::string>{"", "", "FT4ZX9Q1"}));
 
-    // A serial nobody carries says so.
+    // A serial nobody carries is named, with the bridges that are there.
     bridges.openStatus = FT_DEVICE_NOT_FOUND;
     bridges.openFailure = ofNoDevice;
-    const ToolRun missing = Zygen4({"--device", "ftdi:NOPE", "Active=1"}, bridges.Access());
+    const ToolRun missing = Zygen4({"--device", "ftdi:C3", "Active=1"}, bridges.Access());
     EXPECT_EQ(missing.status, ceRuntimeError);
-    EXPECT_NE(missing.err.find("zygen4: no FTDI device with the serial number NOPE\n"),
+    EXPECT_NE(missing.err.find(
+                  "zygen4: no FTDI device with the serial number C3; no FTDI device found\n"),
               std::string::npos)
         << missing.err;
+    bridges.devices = {
+        {"1-2", 0x0403, 0x6001, "FTDI", "FT232R USB UART", "A1", true},
+        {"1-3.1", 0x0403, 0x6001, "FTDI", "FT232R USB UART", "B2", false},
+        {"1-4", 0x0403, 0x6001, "FTDI", "FT232R USB UART", "", true},
+    };
+    const ToolRun others = Zygen4({"--device", "ftdi:C3", "Active=1"}, bridges.Access());
+    EXPECT_EQ(others.err,
+              "zygen4: Active=1: cannot connect to the instrument (FT_DEVICE_NOT_FOUND)\n"
+              "zygen4: no FTDI device with the serial number C3; found: A1 at 1-2, B2 at 1-3.1, "
+              "(no serial) at 1-4\n");
+    // Without a serial the first bridge was asked for: none at all is there.
+    bridges.devices.clear();
+    EXPECT_NE(Zygen4({"Active=1"}, bridges.Access()).err.find("zygen4: no FTDI device found\n"),
+              std::string::npos);
 
     const ToolRun empty = Zygen4({"--device", "ftdi:", "Active=1"}, bridges.Access());
     EXPECT_EQ(empty.status, ceUsageError);
