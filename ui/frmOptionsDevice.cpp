@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "gen4/ZyGen4.h"
 #include "options/ZyAppStrOption.h"
 #include "ui/DataModule.h"
 #include "ui/LinkStatus.h"
@@ -115,11 +116,20 @@ void TfrmOptions::LoadDeviceOptions() {
     const TLinkStatus* link = dm_->LinkStatus;
     tabSh_Device->setEnabled(link != nullptr);
     if (!link) return;
-    lblDeviceNote->setText(
-        link->Simulation()
-            ? QStringLiteral("Сейчас программа работает с виртуальным прибором: выбранный прибор "
-                             "будет использоваться при запуске без --device sim.")
-            : QStringLiteral("Выбор вступает в силу при следующем подключении."));
+    // The driver asks for the option's bridge unless the command line named
+    // another one.
+    const std::string wanted = dm_->ZyGen()->WantedSerial();
+    if (link->Simulation())
+        lblDeviceNote->setText(
+            QStringLiteral("Сейчас программа работает с виртуальным прибором: выбранный прибор "
+                           "будет использоваться при запуске без --device sim."));
+    else if (wanted != link->DeviceSerialOption->Value())
+        lblDeviceNote->setText(
+            QStringLiteral("Сейчас программа подключается к прибору %1, названному в командной "
+                           "строке. Выбор вступает в силу при следующем подключении.")
+                .arg(QString::fromStdString(wanted)));
+    else
+        lblDeviceNote->setText(QStringLiteral("Выбор вступает в силу при следующем подключении."));
     ShowDevices(link->DeviceSerialOption->Value());
 }
 

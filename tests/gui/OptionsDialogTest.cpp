@@ -135,6 +135,10 @@ TEST_F(OptionsDialogTest, DevicePageListsTheBridgesAndStoresTheChosenSerial) {
     frmOptions->LoadFromOptions(true);
     EXPECT_EQ(current(), "B2");
     driver.SetWantedSerial("FROMCMDLINE");
+    frmOptions->LoadFromOptions(false);
+    EXPECT_EQ(frmOptions->lblDeviceNote->text(),
+              "Сейчас программа подключается к прибору FROMCMDLINE, названному в командной "
+              "строке. Выбор вступает в силу при следующем подключении.");
     frmOptions->StoreToOptions(true);
     EXPECT_EQ(driver.WantedSerial(), "FROMCMDLINE");
     frmOptions->lvDevices->setCurrentItem(frmOptions->lvDevices->topLevelItem(0));
