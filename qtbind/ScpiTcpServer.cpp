@@ -22,7 +22,7 @@ const char kBusyLine[] = "-200,\"Execution error;another client is connected\"\n
 }  // namespace
 
 TScpiTcpServer::TScpiTcpServer(TScpiEngine& engine, QObject* parent)
-    : QObject(parent), engine_(engine) {
+    : TScpiServerPort(parent), engine_(engine) {
     setObjectName(QStringLiteral("ScpiServer"));
     retry_.setSingleShot(true);
     retry_.setInterval(kRetryMs);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "qtbind/ScpiServerPort.h"
 #include "scpi/ScpiEngine.h"
 #include "scpi/ScpiLineBuffer.h"
 
@@ -19,7 +20,7 @@ class TScpiAnnouncer;
 // sent has run. Each line is one program message. A client that stops reading
 // is not read from until it takes its answers, and one that leaves mid-line
 // leaves nothing behind; one that has gone never keeps the next one out.
-class TScpiTcpServer : public QObject {
+class TScpiTcpServer : public TScpiServerPort {
     Q_OBJECT
 
   public:
@@ -29,30 +30,26 @@ class TScpiTcpServer : public QObject {
     // Listens on `address` (dotted IPv4, as IsScpiListenAddress takes it) at
     // `port`, closing what was open before; false, with ErrorText(), when it
     // cannot.
-    bool Listen(const QString& address, quint16 port);
-    void Close();
+    bool Listen(const QString& address, quint16 port) override;
+    void Close() override;
 
     // Messages run only while this answers true (an empty one: always).
     // Meanwhile they wait, in order, and nothing more is read; they run as
     // soon as it answers true again, which is asked every few milliseconds.
-    void SetMayRun(std::function<bool()> mayRun) { mayRun_ = std::move(mayRun); }
+    void SetMayRun(std::function<bool()> mayRun) override { mayRun_ = std::move(mayRun); }
 
     // While it listens on an address other than loopback, the server is
     // announced over mDNS/DNS-SD as "ZyPanel <device> on <host>" with the
     // identity's fields (discovery/); from the next Listen on.
-    void AnnounceAs(std::string device, TScpiIdentity identity);
+    void AnnounceAs(std::string device, TScpiIdentity identity) override;
     // Why a server that should be announced is not, or "" (in Russian).
-    QString NotAnnouncedText() const;
+    QString NotAnnouncedText() const override;
 
-    bool IsListening() const { return server_.isListening(); }
-    bool HasClient() const { return client_ != nullptr; }
+    bool IsListening() const override { return server_.isListening(); }
+    bool HasClient() const override { return client_ != nullptr; }
     // "127.0.0.1:5025"
-    QString AddressText() const;
-    QString ErrorText() const { return errorText_; }
-
-  signals:
-    // Listening started or stopped, a client came or went.
-    void StateChanged();
+    QString AddressText() const override;
+    QString ErrorText() const override { return errorText_; }
 
   private:
     // Everything the server does, from every signal: takes the next client

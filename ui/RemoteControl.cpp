@@ -9,14 +9,17 @@
 #include "gen4/engines/ZyGen4Tuner.h"
 #include "options/IniFile.h"
 #include "options/ZyAppOptionsRepository.h"
-#include "qtbind/ScpiTcpServer.h"
+#include "qtbind/ScpiServerModule.h"
+#include "qtbind/ScpiServerPort.h"
 #include "scpi/ScpiEngine.h"
 #include "ui/DataModule.h"
 #include "ui/chPageTuning.h"
 #include "ui/frameCh.h"
 
+TRemoteControl::TMakeServer TRemoteControl::MakeServer = &LoadScpiServer;
+
 TRemoteControl::TRemoteControl(TDataModule* dm, QObject* parent, bool simulation)
-    : QObject(parent), TComponent(nullptr), dm_(dm) {
+    : QObject(parent), TComponent(nullptr), dm_(dm), simulation_(simulation) {
     setObjectName(QStringLiteral("RemoteControl"));
     TZyAppOptionsRepository* rep = dm_->ZyAppOptionsRep();
     EnabledOption = rep->AddAppBoolOption(this, "Remote", "Enabled", false);
@@ -32,21 +35,28 @@ TRemoteControl::TRemoteControl(TDataModule* dm, QObject* parent, bool simulation
     engine_->SetOptionsFolder(std::filesystem::path(rep->FileName()).parent_path().string());
     engine_->AfterChange = [this] { ShowInPanels(); };
     engine_->BeforeMessage = [this] { ArmFromPanels(); };
-    server_ = std::make_unique<TScpiTcpServer>(*engine_);
+}
+
+bool TRemoteControl::MakeServerOnce() {
+    if (server_) return true;
+    server_.reset(MakeServer(*engine_, error_));
+    if (!server_) return false;
     std::string device = "virtual";
-    if (!simulation) {
-        device = TIniFile(rep->FileName()).ReadString("Device", "Serial", "");
+    if (!simulation_) {
+        device = TIniFile(dm_->ZyAppOptionsRep()->FileName()).ReadString("Device", "Serial", "");
         if (device.empty()) device = "FTDI";
     }
     server_->AnnounceAs(device,
                         ZyPanelScpiIdentity(QCoreApplication::applicationVersion().toStdString()));
     server_->SetMayRun([gen = dm_->ZyGen()] { return !gen->InUpdateCycle(); });
-    connect(server_.get(), &TScpiTcpServer::StateChanged, this, &TRemoteControl::StatusChanged);
+    connect(server_.get(), &TScpiServerPort::StateChanged, this, &TRemoteControl::StatusChanged);
+    return true;
 }
 
 TRemoteControl::~TRemoteControl() {
     // The client goes before the engine it talks to, and says nothing to a
     // status bar that may be gone already.
+    if (!server_) return;
     server_->disconnect(this);
     server_.reset();
 }
@@ -54,7 +64,12 @@ TRemoteControl::~TRemoteControl() {
 void TRemoteControl::Apply() {
     const int port = PortOption->Value();
     if (!EnabledOption->Value() || port < 1 || port > 65535) {
-        server_->Close();
+        if (server_) server_->Close();
+        return;
+    }
+    // Qt Network comes with the server, when it is first wanted.
+    if (!MakeServerOnce()) {
+        emit StatusChanged();
         return;
     }
     const QString address = QString::fromStdString(AddressOption->Value());
@@ -71,11 +86,11 @@ bool TRemoteControl::MessageRunning() const {
 
 QString TRemoteControl::StatusText() const {
     if (!EnabledOption->Value()) return {};
-    if (!server_->IsListening())
+    if (!server_ || !server_->IsListening())
         return QStringLiteral("SCPI: не удалось открыть %1:%2 (%3)")
             .arg(QString::fromStdString(AddressOption->Value()))
             .arg(PortOption->Value())
-            .arg(server_->ErrorText());
+            .arg(server_ ? server_->ErrorText() : error_);
     const QString notAnnounced = server_->NotAnnouncedText();
     return QStringLiteral("SCPI: %1%2%3")
         .arg(server_->AddressText(),

@@ -9,7 +9,7 @@
 class TDataModule;
 class TframeCh;
 class TScpiEngine;
-class TScpiTcpServer;
+class TScpiServerPort;
 class TZyAppBoolOption;
 class TZyAppIntOption;
 class TZyAppStrOption;
@@ -45,7 +45,14 @@ class TRemoteControl : public QObject, public TComponent {
     // connected (and when it should be announced on the network but is not,
     // why), why it could not start, or "" while it is off.
     QString StatusText() const;
-    TScpiTcpServer* Server() const { return server_.get(); }
+    // The server, made on the first Apply that switches it on (null before).
+    TScpiServerPort* Server() const { return server_.get(); }
+    // How the server is made: by default from the module zypanel loads
+    // (qtbind/ScpiServerModule.h); programs that link the server itself (the
+    // tests) set it before the window is made. Null, with `error`, when it
+    // cannot be made.
+    using TMakeServer = TScpiServerPort* (*)(TScpiEngine& engine, QString& error);
+    static TMakeServer MakeServer;
     // A client's message is running: its questions are answered with error
     // entries, not asked in the window.
     bool MessageRunning() const;
@@ -58,11 +65,16 @@ class TRemoteControl : public QObject, public TComponent {
     void ShowInPanel(TframeCh* frame);
     // The modes the panels choose for outputs that are off, into the engine.
     void ArmFromPanels();
+    // The server, made with the options' announcement; false, with error_,
+    // when it cannot be made.
+    bool MakeServerOnce();
 
     TDataModule* dm_;
     // Where the server was last told to listen.
     QString address_;
     int port_ = 0;
     std::unique_ptr<TScpiEngine> engine_;
-    std::unique_ptr<TScpiTcpServer> server_;
+    bool simulation_;
+    QString error_;  // why the server could not be made
+    std::unique_ptr<TScpiServerPort> server_;
 };

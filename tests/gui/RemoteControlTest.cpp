@@ -302,7 +302,8 @@ TEST_F(RemoteControlTest, PagesFollowAClientSoThatUpdateKeepsItsSetUp) {
 
 TEST_F(RemoteControlTest, OffByDefaultTheOptionsPageTurnsItOnOnLoopback) {
     Start();
-    EXPECT_FALSE(frm->RemoteControl->Server()->IsListening());
+    // No server, nor Qt Network with it, until remote control is switched on.
+    EXPECT_EQ(frm->RemoteControl->Server(), nullptr);
     EXPECT_EQ(Status(), QString());
 
     TfrmOptions options(dm.get(), frm.get());
