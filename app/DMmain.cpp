@@ -6,6 +6,7 @@
 #include "gen4/ZyGen4ChannelA.h"
 #include "gen4/ZyGen4ChannelB.h"
 #include "gen4/ZyGen4Options.h"
+#include "gen4/ZyGen4SetupHistory.h"
 #include "gen4/engines/ZyGen4Tuner.h"
 #include "monitor/LinkTap.h"
 #include "options/ZyAppOptionsRepository.h"
@@ -22,7 +23,9 @@ TDMmain::TDMmain(TUsbDriver& driver, TTickSource& ticks, TTimerHost& timers,
                  const std::string& optionsFileName, QObject* parent)
     : QObject(parent), TComponent(nullptr) {
     setObjectName(QStringLiteral("DMmain"));
-    zyAppOptionsRep_ = std::make_unique<TZyAppOptionsRepository>(nullptr);
+    // The repository is this module's first component: components go in
+    // reverse order of creation, so the options registered with it go first.
+    zyAppOptionsRep_ = new TZyAppOptionsRepository(this);
     zyGen_ = std::make_unique<TZyGen4>(nullptr, driver, ticks, timers);
     ApplyStoredValues();
 
@@ -43,6 +46,11 @@ TDMmain::TDMmain(TUsbDriver& driver, TTickSource& ticks, TTimerHost& timers,
         gen->OnGenResponseWait.Add([this](TZyGen4* sender) { ZyGenGenResponseWait(sender); }));
     genListeners_.push_back(gen->OnOverModulation.Add(
         [this](TZyGen4Channel* ch, double val) { OldZyGenOverModulation(ch, val); }));
+    setupHistory_ = std::make_unique<TZyGen4SetupHistory>(*gen);
+    setupHistory_->ClientMessage = [this] {
+        return RemoteControl && RemoteControl->MessageRunning();
+    };
+    SetupHistory = setupHistory_.get();
     // Nobody here listens to OnFTError, OnParamValueError or OnErrorFile: link
     // failures reach the operator as the exception's message, and refused
     // values are said by the panels (which show what was kept).
@@ -56,13 +64,10 @@ TDMmain::~TDMmain() {
     } catch (...) {
         TZyApplication::HandleException();
     }
-    // The options go before the repository they are registered with.
-    delete UseExtFreqOption;
-    delete FreqScaleOption;
-    delete RefFreqOption;
-    delete AutoConnectOption;
     // The tap outlives the generator, whose reset below still passes through it.
     if (tap_) tap_->ReferenceSource = nullptr;
+    SetupHistory = nullptr;
+    setupHistory_.reset();
     zyGen_.reset();  // resets the instrument and closes a live link
 }
 
@@ -81,12 +86,14 @@ void TDMmain::DataModuleCreate(const std::string& optionsFileName) {
     HelpCookie = 0;
     HelpCookie = static_cast<uint32_t>(THtmlHelp::HtmlHelp(nullptr, QString(), HH_INITIALIZE, 0));
     zyAppOptionsRep_->SetFileName(optionsFileName);
-    TZyAppOptionsRepository* rep = zyAppOptionsRep_.get();
+    TZyAppOptionsRepository* rep = zyAppOptionsRep_;
     AutoConnectOption = rep->AddAppBoolOption(this, "Common", "AutoConnect", true);
     RefFreqOption = rep->AddAppDblOption(this, "Gen", "RefFreq", 25.0);
     FreqScaleOption = rep->AddAppIntOption(this, "Gen", "FreqScale", 16);
     UseExtFreqOption = rep->AddAppBoolOption(this, "Gen", "UseExtFreq", false);
     OutputsOnAfterOpenOption = rep->AddAppBoolOption(this, "Common", "OutputsOnAfterOpen", false);
+    CarrierWithoutResetOption = rep->AddAppBoolOption(this, "Common", "CarrierWithoutReset", false);
+    RestoreLastSetupOption = rep->AddAppBoolOption(this, "Common", "RestoreLastSetup", true);
     // A clock of 0 MHz would silence the instrument, and only the low byte of
     // the multiplier reaches it: the file's values are kept to what works.
     RefFreqOption->SetLimits(kMinRefFreq, kMaxRefFreq);
@@ -151,6 +158,7 @@ void TDMmain::ApplyGenOptions() {
     zyGen_->SetUseExtRefFreq(UseExtFreqOption->Value());
     zyGen_->SetRefFreq(RefFreqOption->Value());
     zyGen_->SetFreqScale(FreqScaleOption->Value());
+    zyGen_->SetCarrierWithoutReset(CarrierWithoutResetOption->Value());
 }
 
 void TDMmain::ZyGenADCTimer(TZyGen4Channel* ch) {

@@ -17,6 +17,7 @@ class TTickSource;
 class TTimerHost;
 class TZyGen4;
 class TZyGen4Channel;
+class TZyGen4SetupHistory;
 
 // The application data module: owns the generator with the program's starting
 // values and the options repository with the five application options, and
@@ -37,7 +38,7 @@ class TDMmain : public QObject, public TComponent, public TDataModule {
 
     // Components.
     TZyGen4* ZyGen() const override { return zyGen_.get(); }
-    TZyAppOptionsRepository* ZyAppOptionsRep() const override { return zyAppOptionsRep_.get(); }
+    TZyAppOptionsRepository* ZyAppOptionsRep() const override { return zyAppOptionsRep_; }
 
     // The reference frequencies the options take, in MHz: above 0, within
     // what the reference edit holds (three whole digits, six decimals).
@@ -63,10 +64,11 @@ class TDMmain : public QObject, public TComponent, public TDataModule {
     void DataModuleCreate(const std::string& optionsFileName);
     void DataModuleDestroy();
 
-    std::unique_ptr<TZyAppOptionsRepository> zyAppOptionsRep_;
+    TZyAppOptionsRepository* zyAppOptionsRep_ = nullptr;  // a component of this module
     std::unique_ptr<TZyGen4> zyGen_;
-    std::vector<TSubscription> genListeners_;  // to zyGen_'s events
-    TLinkTap* tap_ = nullptr;                  // the monitor's tap, when the driver is one
+    std::unique_ptr<TZyGen4SetupHistory> setupHistory_;  // of zyGen_
+    std::vector<TSubscription> genListeners_;            // to zyGen_'s events
+    TLinkTap* tap_ = nullptr;  // the monitor's tap, when the driver is one
     // The reference text of the options file that its option refused, until
     // the options are first applied.
     QString refusedRefFreq_;

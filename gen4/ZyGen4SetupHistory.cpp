@@ -63,6 +63,8 @@ void TZyGen4SetupHistory::Record() {
     }
     step.record = std::move(record);
     steps_.push_back(std::move(step));
+    pos_ = steps_.size() - 1;
+    ArmCurrent();
     if (steps_.size() > kCapacity) {
         steps_.erase(steps_.begin());
         // The oldest kept step is where undoing stops: nothing to name.
@@ -97,6 +99,11 @@ void TZyGen4SetupHistory::Apply(std::size_t index) {
     pos_ = index;
     OnChange();
     hold.Restore();
+}
+
+void TZyGen4SetupHistory::ArmCurrent() {
+    if (steps_.empty() || !ArmedMode) return;
+    for (int c = 0; c < 2; ++c) steps_[pos_].armed[c] = ArmedMode(c);
 }
 
 void TZyGen4SetupHistory::Clear() {

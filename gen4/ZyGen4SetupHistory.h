@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gen4/ZyGen4Types.h"
 #include "platform/Event.h"
 
 class TZyGen4;
@@ -25,6 +26,9 @@ struct TZyGen4SetupStep {
     // The fields that differ from the step before (ChangedSetupFields),
     // without the reference clock's; empty for the first step.
     std::vector<std::string> fields;
+    // For a channel whose output is off, the mode it would start with, as
+    // the host told (ArmedMode); ZGMdC_off when it did not.
+    TZyGen4ModesCommon armed[2] = {ZGMdC_off, ZGMdC_off};
 };
 
 // The history of the set-ups the instrument received, for undo and redo.
@@ -59,6 +63,12 @@ class TZyGen4SetupHistory {
     // Asked for every step recorded: true while a remote client's message
     // runs, which names the step.
     std::function<bool()> ClientMessage;
+    // Asked for every step recorded: the mode an output that is off would
+    // start with (channel 0 for A, 1 for B), kept with the step.
+    std::function<TZyGen4ModesCommon(int channel)> ArmedMode;
+    // Asks ArmedMode again for the current step, after the host changed its
+    // choice with the step (an open shows the file's modes after its cycle).
+    void ArmCurrent();
 
     bool CanUndo() const { return pos_ > 0; }
     bool CanRedo() const { return pos_ + 1 < steps_.size(); }

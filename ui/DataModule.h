@@ -14,6 +14,7 @@ class TZyAppDblOption;
 class TZyAppIntOption;
 class TZyAppOptionsRepository;
 class TZyGen4;
+class TZyGen4SetupHistory;
 class TframeCh;
 
 // The application data module as the windows see it: the generator, the
@@ -46,6 +47,13 @@ class TDataModule {
     // Switch both outputs on right after a settings file was opened (off:
     // they stay off until ticked).
     TZyAppBoolOption* OutputsOnAfterOpenOption = nullptr;
+    // A change of only the carrier of channels in plain generation goes
+    // without the reset (the generator's CarrierWithoutReset); off.
+    TZyAppBoolOption* CarrierWithoutResetOption = nullptr;
+    // Open the set-up the instrument last received at the next start; on.
+    TZyAppBoolOption* RestoreLastSetupOption = nullptr;
+    // The set-ups the instrument received, for undo and redo.
+    TZyGen4SetupHistory* SetupHistory = nullptr;
     TframeCh* ChAFrame = nullptr;
     TframeCh* ChBFrame = nullptr;
     // The window's SCPI server with its options (the main window sets it).

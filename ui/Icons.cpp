@@ -102,6 +102,31 @@ void DrawSaveSetup(QPainter& p) {
     p.drawRect(QRectF(5.5, 2.5, 6.0, 4.0));
 }
 
+// A curved arrow turning back to the left (undo); mirrored, to the right.
+void DrawTurnArrow(QPainter& p, bool back) {
+    if (!back) {
+        p.translate(18.0, 0.0);
+        p.scale(-1.0, 1.0);
+    }
+    QPen pen(QColor(40, 90, 160), 2.0);
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    QPainterPath arc;
+    arc.moveTo(6.0, 7.0);
+    arc.cubicTo(11.0, 7.0, 16.0, 8.0, 16.0, 12.0);
+    arc.cubicTo(16.0, 14.5, 14.0, 15.5, 11.0, 15.5);
+    p.drawPath(arc);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 90, 160));
+    QPainterPath head;
+    head.moveTo(1.0, 7.0);
+    head.lineTo(7.0, 2.5);
+    head.lineTo(7.0, 11.5);
+    head.closeSubpath();
+    p.drawPath(head);
+}
+
 }  // namespace
 
 QPixmap ZyImage(TZyImage image, int size) {
@@ -128,6 +153,10 @@ QPixmap ZyImage(TZyImage image, int size) {
             break;
         case zimSaveSetup:
             DrawSaveSetup(p);
+            break;
+        case zimUndo:
+        case zimRedo:
+            DrawTurnArrow(p, image == zimUndo);
             break;
         default:
             break;

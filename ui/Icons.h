@@ -12,6 +12,8 @@ enum TZyImage : int32_t {
     zimUpdate = 3,
     zimOpenSetup = 4,
     zimSaveSetup = 5,
+    zimUndo = 6,
+    zimRedo = 7,
 };
 
 QPixmap ZyImage(TZyImage image, int size = 18);

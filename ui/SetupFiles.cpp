@@ -12,18 +12,25 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
 
 #include "gen4/ZyGen4.h"
 #include "gen4/ZyGen4AutoUpdateSuspend.h"
 #include "gen4/ZyGen4Channel.h"
+#include "gen4/ZyGen4FileLayout.h"
+#include "gen4/ZyGen4FileWriter.h"
+#include "gen4/ZyGen4SetupHistory.h"
 #include "gen4/ZyGen4SetupOpen.h"
 #include "gen4/ZyGen4SetupSave.h"
 #include "gen4/ZyGen4UpdateIfChanged.h"
 #include "options/ZyAppBoolOption.h"
+#include "options/ZyAppOptionsRepository.h"
 #include "options/ZyAppRecentFiles.h"
 #include "platform/Exceptions.h"
+#include "platform/ReplaceFile.h"
 #include "qtbind/BusyCursor.h"
 #include "qtbind/MessageBox.h"
 #include "ui/Icons.h"
@@ -37,6 +44,8 @@ const QString TSetupFiles::kSuffix = QStringLiteral(".zg4");
 namespace {
 
 const QString kCaption = QStringLiteral("Настройки генератора");
+// The last set-up is written at most this often, in ms.
+constexpr qint64 kLastInterval = 1000;
 
 std::string LocalName(const QString& fileName) {
     return QFile::encodeName(fileName).toStdString();
@@ -70,7 +79,8 @@ TSetupFiles::TSetupFiles(QMainWindow* window, TZyGen4* gen, TframeCh* frameA, Tf
       frameA_(frameA),
       frameB_(frameB),
       outputsOn_(outputsOn),
-      title_(window->windowTitle()) {
+      title_(window->windowTitle()),
+      rep_(rep) {
     setObjectName(QStringLiteral("SetupFiles"));
     RecentFiles = new TZyAppRecentFiles(this, *rep, "RecentFiles");
 
@@ -119,10 +129,87 @@ TSetupFiles::TSetupFiles(QMainWindow* window, TZyGen4* gen, TframeCh* frameA, Tf
     window->setAcceptDrops(true);
     window->installEventFilter(this);
     RecentFiles->DropMissing();
+
+    lastTimer_ = new QTimer(this);
+    lastTimer_->setSingleShot(true);
+    connect(lastTimer_, &QTimer::timeout, this, [this] { FlushLast(); });
+    afterUpdate_ = gen_->AfterUpdate.Add([this](TZyGen4*) { KeepLast(); });
 }
 
 TSetupFiles::~TSetupFiles() {
     window_->removeEventFilter(this);
+    FlushLast();
+}
+
+QString TSetupFiles::LastFileName() const {
+    return QFileInfo(QString::fromStdString(rep_->FileName()))
+        .absoluteDir()
+        .filePath(QStringLiteral("last.zg4"));
+}
+
+QString TSetupFiles::DamagedLastFileName() const {
+    return QFileInfo(LastFileName()).absoluteDir().filePath(QStringLiteral("last-damaged.zg4"));
+}
+
+void TSetupFiles::KeepLast() {
+    if (!frameA_->Channel || !frameB_->Channel) return;
+    TZyGen4FileWriter out = gen_->SetupFile();
+    const int offsets[2] = {ZyGen4File::kChannelAOffset, ZyGen4File::kChannelBOffset};
+    int i = 0;
+    for (TframeCh* frame : {frameA_, frameB_}) {
+        if (frame->Channel->Mode() == ZGMdC_off) out.RewriteEnum(offsets[i], frame->SelectedMode());
+        ++i;
+    }
+    lastPending_ = out.Bytes();
+    if (lastTimer_->isActive()) return;
+    const qint64 since = lastWritten_.isValid() ? lastWritten_.elapsed() : kLastInterval;
+    lastTimer_->start(static_cast<int>(std::max<qint64>(0, kLastInterval - since)));
+}
+
+void TSetupFiles::FlushLast() {
+    lastTimer_->stop();
+    if (lastPending_.empty()) return;
+    const std::vector<uint8_t> bytes = std::move(lastPending_);
+    lastPending_.clear();
+    lastWritten_.start();
+    // A folder that cannot be written only costs the next start its set-up:
+    // nothing to tell the operator every second.
+    int err = 0;
+    ReplaceFile(LocalName(LastFileName()), bytes.data(), bytes.size(), err);
+}
+
+bool TSetupFiles::RestoreLast() {
+    const QString path = LastFileName();
+    if (!QFileInfo::exists(path)) return false;
+    std::unique_ptr<TZyGen4SetupOpen> setup;
+    QString failure;
+    try {
+        setup = std::make_unique<TZyGen4SetupOpen>(LocalName(path));
+        if (!setup->Complete()) failure = QString::fromStdString(setup->Error());
+    } catch (const Exception& e) {
+        failure = QString::fromStdString(e.what());
+    }
+    if (!failure.isEmpty()) {
+        // Set aside, so the next start neither trips over it nor says it again.
+        QFile::remove(DamagedLastFileName());
+        const bool moved = QFile::rename(path, DamagedLastFileName());
+        failure.replace(QLatin1Char('\n'), QStringLiteral("; "));
+        lblSetupFile->setText(
+            moved
+                ? QStringLiteral("Последние настройки не восстановлены: %1. Файл переименован в %2")
+                      .arg(failure, QFileInfo(DamagedLastFileName()).fileName())
+                : QStringLiteral("Последние настройки не восстановлены: %1").arg(failure));
+        return false;
+    }
+    try {
+        setup->ApplyTo(*gen_);
+    } catch (...) {
+        ShowLoaded(*setup);
+        throw;
+    }
+    ShowLoaded(*setup);
+    lblSetupFile->setText(QStringLiteral("Восстановлены последние настройки; выходы выключены"));
+    return true;
 }
 
 QString TSetupFiles::WithSuffix(const QString& fileName) {
@@ -163,6 +250,8 @@ bool TSetupFiles::OpenSetup(const QString& fileName) {
         TBusyCursor busy;
         // The panels show the set-up also when the cycle after it fails on
         // the link: the model holds it by then.
+        const TZyGen4SetupHistory::TFileScope named(History,
+                                                    QFileInfo(path).fileName().toStdString());
         try {
             setup->ApplyTo(*gen_);
         } catch (...) {
@@ -170,6 +259,8 @@ bool TSetupFiles::OpenSetup(const QString& fileName) {
             throw;
         }
         ShowLoaded(*setup);
+        // The step of the open keeps the file's modes for outputs that are off.
+        if (History) History->ArmCurrent();
     }
     TakeFile(path);
     ApplyOutputsOption();

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "gen4/ZyGen4Types.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
 
 class QAction;
+class QTimer;
 class QLabel;
 class QMainWindow;
 class QMenu;
@@ -15,6 +20,7 @@ class TZyAppBoolOption;
 class TZyAppOptionsRepository;
 class TZyAppRecentFiles;
 class TZyGen4;
+class TZyGen4SetupHistory;
 class TZyGen4SetupOpen;
 class TframeCh;
 
@@ -29,6 +35,12 @@ class TframeCh;
 // panels show, as "Обновить" does, but runs the update cycle only when that
 // changed the set-up; a channel whose output is off is saved with the mode
 // its output would start with.
+//
+// The last set-up: after every update cycle the set-up the instrument
+// received is kept as `last.zg4` beside the options file (written in one
+// step, at most once a second, from the event loop, never inside the cycle;
+// an output that is off is kept with the mode its panel would start), and
+// RestoreLast opens it at the next start.
 class TSetupFiles : public QObject, public TComponent {
     Q_OBJECT
 
@@ -58,6 +70,19 @@ class TSetupFiles : public QObject, public TComponent {
     // outputs go on in one update, as ticking them would; the status bar says
     // whether they are on. Start-up runs it again after its auto-connect.
     void ApplyOutputsOption();
+    // Opens the last set-up (LastFileName) as OpenSetup does, outputs off,
+    // without making it the window's file; the status bar says so. A missing
+    // file is no fault; one that cannot be read or is damaged is said in the
+    // status bar and renamed (DamagedLastFileName), so it is said once.
+    // False when nothing was restored.
+    bool RestoreLast();
+    QString LastFileName() const;
+    QString DamagedLastFileName() const;
+    // Writes a last set-up that waits for its turn now.
+    void FlushLast();
+    // The history whose steps an open names by its file (the main window sets it).
+    TZyGen4SetupHistory* History = nullptr;
+
     // A name for saving: ".zg4" added unless it ends so already.
     static QString WithSuffix(const QString& fileName);
 
@@ -93,6 +118,8 @@ class TSetupFiles : public QObject, public TComponent {
     // The file becomes the window's: title and recent files.
     void TakeFile(const QString& fileName);
     void ShowFailure(const QString& text);
+    // After a cycle: the set-up just sent waits for its turn to be written.
+    void KeepLast();
 
     QMainWindow* window_;
     TZyGen4* gen_;
@@ -102,4 +129,9 @@ class TSetupFiles : public QObject, public TComponent {
     QString title_;  // the window's own title, without a file
     QString fileName_;
     QString loadedText_;  // the status bar's text after the last open
+    TZyAppOptionsRepository* rep_;
+    std::vector<uint8_t> lastPending_;  // the last set-up still to be written
+    QTimer* lastTimer_ = nullptr;
+    QElapsedTimer lastWritten_;  // since the last write
+    TSubscription afterUpdate_;
 };

@@ -38,6 +38,7 @@
 #include "ui/OpenFailureText.h"
 #include "ui/RemoteControl.h"
 #include "ui/SetupFiles.h"
+#include "ui/SetupUndo.h"
 #include "ui/WidgetBuild.h"
 #include "ui/frameCh.h"
 #include "ui/frmAbout.h"
@@ -90,6 +91,8 @@ TfrmMain::TfrmMain(TDataModule* dm, bool simulation, const QString& setupFile, Q
     BuildChannels();
     SetupFiles = new TSetupFiles(this, Gen, frameChA, frameChB, DM->ZyAppOptionsRep(),
                                  DM->OutputsOnAfterOpenOption);
+    SetupFiles->History = DM->SetupHistory;
+    SetupUndo = new TSetupUndo(this, Gen, DM->SetupHistory, frameChA, frameChB);
     BuildMenus();
     BuildToolBar();
 
@@ -222,6 +225,11 @@ void TfrmMain::BuildMenus() {
     miExit->setObjectName(QStringLiteral("miExit"));
     Bind(miExit, &QAction::triggered, this, [this] { miExitClick(); });
 
+    miEdit = bar->addMenu(QStringLiteral("&Правка"));
+    miEdit->setObjectName(QStringLiteral("miEdit"));
+    miEdit->addAction(SetupUndo->act_Undo);
+    miEdit->addAction(SetupUndo->act_Redo);
+
     miChannel = bar->addMenu(QStringLiteral("&Канал"));
     miChannel->setObjectName(QStringLiteral("miChannel"));
     miChannel->addAction(frameChA->actCh_SetMode);
@@ -250,6 +258,9 @@ void TfrmMain::BuildToolBar() {
     ToolBarMain->addSeparator();
     ToolBarMain->addAction(SetupFiles->act_SetupOpen);
     ToolBarMain->addAction(SetupFiles->act_SetupSave);
+    ToolBarMain->addSeparator();
+    ToolBarMain->addAction(SetupUndo->act_Undo);
+    ToolBarMain->addAction(SetupUndo->act_Redo);
     ToolBarMain->addSeparator();
     ToolBarMain->addAction(act_OptionsSet);
     ToolBarMain->addAction(act_Monitor);
@@ -302,7 +313,9 @@ void TfrmMain::FormCreate() {
     UpdateActions();
     // A set-up named at start is opened before the auto-connect, which then
     // brings it to the instrument with the outputs off.
+    // Otherwise the set-up the instrument last received comes back, outputs off.
     setupOpenedAtStart_ = !setupFile_.isEmpty() && SetupFiles->OpenSetup(setupFile_);
+    if (setupFile_.isEmpty() && DM->RestoreLastSetupOption->Value()) SetupFiles->RestoreLast();
     RemoteControl->Apply();
 }
 

@@ -15,6 +15,7 @@ class TDataModule;
 class TLinkStatus;
 class TRemoteControl;
 class TSetupFiles;
+class TSetupUndo;
 class TframeCh;
 class TfrmOptions;
 class TZyGen4;
@@ -87,9 +88,11 @@ class TfrmMain : public QMainWindow {
     QLabel* lblRemote = nullptr;        // the SCPI server's address and client
     TRemoteControl* RemoteControl = nullptr;
     TSetupFiles* SetupFiles = nullptr;  // open, save and the recent files
+    TSetupUndo* SetupUndo = nullptr;    // undo and redo of the instrument's set-ups
     QPushButton* btnGenUpdate = nullptr;
     QPushButton* btnHvweb = nullptr;
     QMenu* miGenerator = nullptr;
+    QMenu* miEdit = nullptr;
     QMenu* miChannel = nullptr;
     QMenu* miHelp = nullptr;
     QAction* miExit = nullptr;

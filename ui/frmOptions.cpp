@@ -164,6 +164,21 @@ void TfrmOptions::BuildPages() {
     chBox_comn_OutputsOnAfterOpen = NewNamed<QCheckBox>(
         "chBox_comn_OutputsOnAfterOpen", QStringLiteral("Включать выходы после загрузки настроек"),
         tabSh_Common);
+    chBox_comn_RestoreLastSetup = NewNamed<QCheckBox>(
+        "chBox_comn_RestoreLastSetup",
+        QStringLiteral("Восстанавливать последние настройки при запуске"), tabSh_Common);
+    chBox_comn_CarrierWithoutReset =
+        NewNamed<QCheckBox>("chBox_comn_CarrierWithoutReset",
+                            QStringLiteral("Менять несущую без сброса прибора"), tabSh_Common);
+    lblCarrierWithoutReset = NewNamed<QLabel>(
+        "lblCarrierWithoutReset",
+        QStringLiteral("Только для прибора, на котором вы это проверили: по своему устройству "
+                       "прибор сбрасывается при каждом изменении настроек."),
+        tabSh_Common);
+    lblCarrierWithoutReset->setWordWrap(true);
+    lblCarrierWithoutReset->setIndent(20);
+    lblCarrierWithoutReset->setEnabled(false);
+    chBox_comn_CarrierWithoutReset->setToolTip(lblCarrierWithoutReset->text());
     auto* commonLayout = new QVBoxLayout(tabSh_Common);
     commonLayout->addWidget(ChBox_gen_UseExtRefFreq);
     commonLayout->addWidget(grpBox_RefFreq);
@@ -177,6 +192,9 @@ void TfrmOptions::BuildPages() {
         "только он появится"));
     commonLayout->addWidget(chBox_comn_AutoReconnect);
     commonLayout->addWidget(chBox_comn_OutputsOnAfterOpen);
+    commonLayout->addWidget(chBox_comn_RestoreLastSetup);
+    commonLayout->addWidget(chBox_comn_CarrierWithoutReset);
+    commonLayout->addWidget(lblCarrierWithoutReset);
     commonLayout->addSpacing(16);
 
     // Page 1 stays empty: choosing "Цвета" shows channel A's colours instead.
@@ -442,6 +460,8 @@ void TfrmOptions::LoadFromOptions(bool reload) {
     if (dm_->LinkStatus)
         chBox_comn_AutoReconnect->setChecked(dm_->LinkStatus->AutoReconnectOption->Value());
     chBox_comn_OutputsOnAfterOpen->setChecked(dm_->OutputsOnAfterOpenOption->Value());
+    chBox_comn_RestoreLastSetup->setChecked(dm_->RestoreLastSetupOption->Value());
+    chBox_comn_CarrierWithoutReset->setChecked(dm_->CarrierWithoutResetOption->Value());
 
     TframeCh* a = dm_->ChAFrame;
     TframeCh* b = dm_->ChBFrame;
@@ -479,6 +499,8 @@ void TfrmOptions::StoreToOptions(bool save) {
         dm_->LinkStatus->ApplyOptions();
     }
     dm_->OutputsOnAfterOpenOption->SetValue(chBox_comn_OutputsOnAfterOpen->isChecked());
+    dm_->RestoreLastSetupOption->SetValue(chBox_comn_RestoreLastSetup->isChecked());
+    dm_->CarrierWithoutResetOption->SetValue(chBox_comn_CarrierWithoutReset->isChecked());
 
     TframeCh* a = dm_->ChAFrame;
     TframeCh* b = dm_->ChBFrame;

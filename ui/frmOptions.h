@@ -81,6 +81,9 @@ class TfrmOptions : public QDialog {
     QCheckBox* chBox_comn_AutoConnect;
     QCheckBox* chBox_comn_AutoReconnect;
     QCheckBox* chBox_comn_OutputsOnAfterOpen;
+    QCheckBox* chBox_comn_RestoreLastSetup;
+    QCheckBox* chBox_comn_CarrierWithoutReset;
+    QLabel* lblCarrierWithoutReset;  // for which instruments it is
     QWidget* tabSh_Remote;
     QCheckBox* chBox_remote_Enabled;
     QLineEdit* edt_RemoteAddress;
