@@ -10,6 +10,7 @@
 #include "gen4/ZyGen4FileWriter.h"
 #include "gen4/ZyGen4NoDevice.h"
 #include "gen4/ZyGen4SetupCells.h"
+#include "gen4/ZyGen4SetupHistory.h"
 #include "platform/Exceptions.h"
 #include "platform/FakeTickSource.h"
 #include "platform/FileCause.h"
@@ -385,6 +386,14 @@ void TScpiEngine::Reset() {
     for (auto& mode : armed_) mode = ZGMdC_gen;
     for (auto& channel : external_)
         for (bool& ext : channel) ext = false;
+}
+
+void TScpiEngine::StepHistory(bool back) {
+    if (!history_) throw TScpiError{seExecutionError, "no set-up history"};
+    if (!(back ? history_->CanUndo() : history_->CanRedo()))
+        throw TScpiError{seExecutionError, back ? "nothing to undo" : "nothing to redo"};
+    Hold();
+    back ? history_->Undo() : history_->Redo();
 }
 
 void TScpiEngine::SaveCell(int cell) {

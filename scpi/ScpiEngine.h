@@ -15,6 +15,7 @@
 #include "scpi/ScpiTree.h"
 
 class TZyGen4;
+class TZyGen4SetupHistory;
 struct TPropertyDef;
 
 // The first fields of the *IDN? answer; the version comes last.
@@ -54,6 +55,10 @@ class TScpiEngine {
     // and *RCL; without one both are refused (-200).
     void SetOptionsFolder(std::string folder) { optionsFolder_ = std::move(folder); }
     const std::string& OptionsFolder() const { return optionsFolder_; }
+
+    // The history SYSTem:UNDO and SYSTem:REDO step through (not owned);
+    // without one both are refused (-200).
+    void SetHistory(TZyGen4SetupHistory* history) { history_ = history; }
 
     // A fault found outside a message, such as a line that was too long.
     void PushError(int code, const std::string& detail = {});
@@ -98,6 +103,10 @@ class TScpiEngine {
 
     // Resets the generator to its constructor's values, outputs off.
     void Reset();
+    // SYSTem:UNDO (back) and SYSTem:REDO: the set-up before or after the
+    // current step of the history, sent with the message's cycle; -200 when
+    // there is none.
+    void StepHistory(bool back);
     // *SAV: the whole set-up, outputs as they are, into cell `cell`.
     void SaveCell(int cell);
     // *RCL: the set-up cell `cell` holds, all or nothing.
@@ -117,6 +126,7 @@ class TScpiEngine {
     TZyGen4& gen_;
     TScpiIdentity identity_;
     std::string optionsFolder_;
+    TZyGen4SetupHistory* history_ = nullptr;
     TScpiTree tree_;
     TScpiErrorQueue errors_;
     std::vector<TScpiPathNode> path_;  // current path within the message

@@ -351,6 +351,20 @@ void AddSystem(TScpiTree& tree) {
             call.engine.ForceUpdate();
         },
         nullptr);
+    tree.Add(
+        "SYSTem:UNDO",
+        [](TScpiCall& call) {
+            ExpectParams(call, 0);
+            call.engine.StepHistory(true);
+        },
+        nullptr);
+    tree.Add(
+        "SYSTem:REDO",
+        [](TScpiCall& call) {
+            ExpectParams(call, 0);
+            call.engine.StepHistory(false);
+        },
+        nullptr);
     Bool(tree, "SYSTem:REFerence:EXTernal[:STATe]", "UseExtRefFreq");
     Number(tree, "SYSTem:REFerence:FREQuency", "RefFreq", ukHertz, -6, 1, 1e9);
     Number(tree, "SYSTem:REFerence:MULTiplier", "FreqScale", ukNone, 0, 0, 255);

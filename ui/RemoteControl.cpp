@@ -33,6 +33,7 @@ TRemoteControl::TRemoteControl(TDataModule* dm, QObject* parent, bool simulation
         *dm_->ZyGen(), ZyPanelScpiIdentity(QCoreApplication::applicationVersion().toStdString()));
     // The set-up cells of *SAV and *RCL lie beside the options file.
     engine_->SetOptionsFolder(std::filesystem::path(rep->FileName()).parent_path().string());
+    engine_->SetHistory(dm_->SetupHistory);
     engine_->AfterChange = [this] { ShowInPanels(); };
     engine_->BeforeMessage = [this] { ArmFromPanels(); };
 }
