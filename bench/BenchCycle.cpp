@@ -4,7 +4,9 @@
 // pauses (wall_ratio) and how idle the processor stays during them
 // (cpu_ratio). Then it times the tap alone: frames written through it with
 // no pauses, against the same frames written straight to the driver
-// (tap_us_per_frame).
+// (tap_us_per_frame). Last, the frames a change sends without pauses:
+// none for a page choice or a client's message that changes nothing, and a
+// carrier change by the full cycle and by the short carrier path.
 //
 //   bench_cycle [cycles]     default 10 cycles (100 frames, about 2 s)
 
@@ -14,14 +16,19 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "gen4/ZyGen4.h"
+#include "gen4/ZyGen4AutoUpdateSuspend.h"
 #include "gen4/ZyGen4ChannelA.h"
 #include "gen4/ZyGen4ChannelB.h"
+#include "gen4/engines/ZyGen4IntModulation.h"
 #include "monitor/LinkTap.h"
+#include "platform/FakeTickSource.h"
 #include "platform/ManualTimerHost.h"
 #include "platform/SteadyTickSource.h"
 #include "platform/UsbDriver.h"
+#include "scpi/ScpiEngine.h"
 
 namespace {
 
@@ -62,6 +69,50 @@ double WriteFrames(TUsbDriver& driver, long frames) {
     const auto t1 = std::chrono::steady_clock::now();
     driver.FT_Close(handle);
     return std::chrono::duration<double>(t1 - t0).count();
+}
+
+// Frames sent by each kind of change, on both channels in plain generation,
+// connected and sent once; fake ticks, so no pause is waited for.
+void PrintChangeFrames() {
+    TInstantDriver driver;
+    TFakeTickSource ticks;
+    TManualTimerHost timers;
+    TZyGen4 gen(nullptr, driver, ticks, timers);
+    gen.SetAutoUpdate(false);
+    gen.ChA()->SetMode(ZGMdC_gen);
+    gen.ChB()->SetMode(ZGMdC_gen);
+    gen.SetActive(true);
+    gen.SetAutoUpdate(true);
+    const auto frames = [&driver](auto change) {
+        const long before = driver.writes;
+        change();
+        return driver.writes - before;
+    };
+    // A panel's choice: its values go in as a batch, here all as they were.
+    const long choice = frames([&gen] {
+        TZyGen4AutoUpdateSuspend batch(gen, true);
+        TZyGen4Channel* a = gen.ChA();
+        a->Set_sinFrequency(a->Frequency());
+        a->IntModulation()->SetMathFuncType(a->IntModulation()->GetMathFuncType());
+        batch.Restore();
+    });
+    TScpiEngine engine(gen, {"ZyPanel", "TAYRA-9", "0", "bench"});
+    const std::string hz = std::to_string(static_cast<long>(gen.ChA()->Frequency() * 1000));
+    const long message = frames([&] { engine.Execute("FREQ " + hz + ";:OUTP1 ON"); });
+    const long full = frames([&gen] { gen.ChA()->Set_sinFrequency(2000); });
+    gen.SetCarrierWithoutReset(true);
+    const long carrier = frames([&gen] { gen.ChA()->Set_sinFrequency(3000); });
+    const long both = frames([&gen] {
+        TZyGen4AutoUpdateSuspend batch(gen, true);
+        gen.ChA()->Set_sinAmplitude(50);
+        gen.ChB()->Set_sinFrequency(4000);
+        batch.Restore();
+    });
+    std::printf("unchanged_choice_frames=%ld\n", choice);
+    std::printf("unchanged_message_frames=%ld\n", message);
+    std::printf("carrier_frames_full_cycle=%ld\n", full);
+    std::printf("carrier_frames_short_path=%ld\n", carrier);
+    std::printf("carrier_frames_short_path_both_channels=%ld\n", both);
 }
 
 }  // namespace
@@ -105,5 +156,7 @@ int main(int argc, char** argv) {
     const double tapped = WriteFrames(alone, tapFrames);
     std::printf("tap_us_per_frame=%.3f\n", (tapped - direct) / tapFrames * 1e6);
     std::printf("tap_dropped=%llu\n", static_cast<unsigned long long>(alone.Ring().Dropped()));
+
+    PrintChangeFrames();
     return 0;
 }
