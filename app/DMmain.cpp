@@ -23,7 +23,9 @@ TDMmain::TDMmain(TUsbDriver& driver, TTickSource& ticks, TTimerHost& timers,
                  const std::string& optionsFileName, QObject* parent)
     : QObject(parent), TComponent(nullptr) {
     setObjectName(QStringLiteral("DMmain"));
-    zyAppOptionsRep_ = std::make_unique<TZyAppOptionsRepository>(nullptr);
+    // The repository is this module's first component: components go in
+    // reverse order of creation, so the options registered with it go first.
+    zyAppOptionsRep_ = new TZyAppOptionsRepository(this);
     zyGen_ = std::make_unique<TZyGen4>(nullptr, driver, ticks, timers);
     ApplyStoredValues();
 
@@ -62,13 +64,6 @@ TDMmain::~TDMmain() {
     } catch (...) {
         TZyApplication::HandleException();
     }
-    // The options go before the repository they are registered with.
-    delete RestoreLastSetupOption;
-    delete CarrierWithoutResetOption;
-    delete UseExtFreqOption;
-    delete FreqScaleOption;
-    delete RefFreqOption;
-    delete AutoConnectOption;
     // The tap outlives the generator, whose reset below still passes through it.
     if (tap_) tap_->ReferenceSource = nullptr;
     SetupHistory = nullptr;
@@ -91,7 +86,7 @@ void TDMmain::DataModuleCreate(const std::string& optionsFileName) {
     HelpCookie = 0;
     HelpCookie = static_cast<uint32_t>(THtmlHelp::HtmlHelp(nullptr, QString(), HH_INITIALIZE, 0));
     zyAppOptionsRep_->SetFileName(optionsFileName);
-    TZyAppOptionsRepository* rep = zyAppOptionsRep_.get();
+    TZyAppOptionsRepository* rep = zyAppOptionsRep_;
     AutoConnectOption = rep->AddAppBoolOption(this, "Common", "AutoConnect", true);
     RefFreqOption = rep->AddAppDblOption(this, "Gen", "RefFreq", 25.0);
     FreqScaleOption = rep->AddAppIntOption(this, "Gen", "FreqScale", 16);

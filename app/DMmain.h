@@ -38,7 +38,7 @@ class TDMmain : public QObject, public TComponent, public TDataModule {
 
     // Components.
     TZyGen4* ZyGen() const override { return zyGen_.get(); }
-    TZyAppOptionsRepository* ZyAppOptionsRep() const override { return zyAppOptionsRep_.get(); }
+    TZyAppOptionsRepository* ZyAppOptionsRep() const override { return zyAppOptionsRep_; }
 
     // The reference frequencies the options take, in MHz: above 0, within
     // what the reference edit holds (three whole digits, six decimals).
@@ -64,7 +64,7 @@ class TDMmain : public QObject, public TComponent, public TDataModule {
     void DataModuleCreate(const std::string& optionsFileName);
     void DataModuleDestroy();
 
-    std::unique_ptr<TZyAppOptionsRepository> zyAppOptionsRep_;
+    TZyAppOptionsRepository* zyAppOptionsRep_ = nullptr;  // a component of this module
     std::unique_ptr<TZyGen4> zyGen_;
     std::unique_ptr<TZyGen4SetupHistory> setupHistory_;  // of zyGen_
     std::vector<TSubscription> genListeners_;            // to zyGen_'s events
