@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDir>
 #include <QPixmap>
+#include <QTest>
 
 #include "tests/fixtures/GuiFixture.h"
 
@@ -17,6 +18,7 @@ TEST_F(MainWindowScreenshot, DISABLED_WritesDocsMainWindowPng) {
     ShowActive();
     Connect();
     A()->actCh_SetMode->trigger();
+    QTest::qWait(100);  // the status bar lays out its new texts
     const QString path = QStringLiteral("docs/main-window.png");
     QDir().mkpath(QFileInfo(path).path());
     ASSERT_TRUE(frm->grab().save(path));

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QTest>
 
 #include "sim/VirtualInstrument.h"
 #include "tests/fixtures/GuiFixture.h"
@@ -31,6 +32,7 @@ class ModePagesScreenshot : public GuiFixture {
     }
 
     void Save(QWidget* w, const char* name) {
+        QTest::qWait(100);  // the status bar lays out its new texts
         QDir().mkpath(QStringLiteral("docs"));
         ASSERT_TRUE(w->grab().save(QStringLiteral("docs/") + QString::fromLatin1(name)));
     }
