@@ -75,7 +75,10 @@ TLFMShape::TGeometry TLFMShape::Geometry() const {
 void TLFMShape::Place(QWidget* w, TSpot spot) {
     placed_[spot] = w;
     updateGeometry();
-    Arrange();
+    // A picture not yet shown gets its size with the resize that comes before
+    // its first showing, which places every widget: arranging them now, at a
+    // size it will not keep, would only be redone.
+    if (!testAttribute(Qt::WA_PendingResizeEvent)) Arrange();
 }
 
 void TLFMShape::resizeEvent(QResizeEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -39,6 +40,18 @@ QString TMaskEdit::WidestText() const {
     widestKnown_ = true;
     const QValidator* mask = validator();
     if (!mask) return widest_;
+    // Many edits of the panels share a mask and a font: the search runs once
+    // for each pair (a validator set from outside is searched every time).
+    static QHash<QString, QString> found;
+    QString key;
+    if (mask == mask_) {
+        key = mask_->regularExpression().pattern() + QChar(u'\n') + font().key();
+        const auto known = found.constFind(key);
+        if (known != found.constEnd()) {
+            widest_ = *known;
+            return widest_;
+        }
+    }
     // Every text the mask takes is found by extending the texts it still
     // takes as a start, one character at a time; the font's widest digit
     // stands for all ten.
@@ -65,6 +78,7 @@ QString TMaskEdit::WidestText() const {
             starts.push_back(text);
         }
     }
+    if (!key.isEmpty()) found.insert(key, widest_);
     return widest_;
 }
 
