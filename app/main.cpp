@@ -7,7 +7,6 @@
 // auto-connect.
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QLibrary>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -28,6 +27,7 @@
 #include "platform/SteadyTickSource.h"
 #include "platform/UsbDriver.h"
 #include "qtbind/HtmlHelp.h"
+#include "qtbind/ModulePath.h"
 #include "qtbind/OptionsLocation.h"
 #include "qtbind/QtTimerHost.h"
 #include "qtbind/StartupProbe.h"
@@ -114,13 +114,7 @@ QStringList Arguments(int argc, char** argv) {
 // installed one, and returns its entry point; throws Exception naming the
 // module and the reason when it cannot be loaded.
 TMakeMonitorWindow LoadMonitorModule(QLibrary& module) {
-    const QString name = QStringLiteral("zypanel-monitor.so");
-    const QDir bin(QCoreApplication::applicationDirPath());
-    const QString besides = bin.filePath(name);
-    module.setFileName(
-        QFile::exists(besides)
-            ? besides
-            : QDir::cleanPath(bin.filePath(QStringLiteral(ZY_MODULE_FROM_BIN "/") + name)));
+    module.setFileName(ModulePath(QStringLiteral("zypanel-monitor.so")));
     if (auto make = reinterpret_cast<TMakeMonitorWindow>(module.resolve(kMakeMonitorWindowName)))
         return make;
     throw Exception(QStringLiteral("Монитор недоступен: не загружается модуль %1.\n%2")
