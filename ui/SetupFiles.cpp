@@ -201,13 +201,7 @@ bool TSetupFiles::RestoreLast() {
                 : QStringLiteral("Последние настройки не восстановлены: %1").arg(failure));
         return false;
     }
-    try {
-        setup->ApplyTo(*gen_);
-    } catch (...) {
-        ShowLoaded(*setup);
-        throw;
-    }
-    ShowLoaded(*setup);
+    ApplyAndShow(*setup);
     lblSetupFile->setText(QStringLiteral("Восстановлены последние настройки; выходы выключены"));
     return true;
 }
@@ -248,23 +242,27 @@ bool TSetupFiles::OpenSetup(const QString& fileName) {
     }
     {
         TBusyCursor busy;
-        // The panels show the set-up also when the cycle after it fails on
-        // the link: the model holds it by then.
         const TZyGen4SetupHistory::TFileScope named(History,
                                                     QFileInfo(path).fileName().toStdString());
-        try {
-            setup->ApplyTo(*gen_);
-        } catch (...) {
-            ShowLoaded(*setup);
-            throw;
-        }
-        ShowLoaded(*setup);
+        ApplyAndShow(*setup);
         // The step of the open keeps the file's modes for outputs that are off.
         if (History) History->ArmCurrent();
     }
     TakeFile(path);
     ApplyOutputsOption();
     return true;
+}
+
+void TSetupFiles::ApplyAndShow(const TZyGen4SetupOpen& setup) {
+    // The panels show the set-up also when the cycle after it fails on the
+    // link: the model holds it by then.
+    try {
+        setup.ApplyTo(*gen_);
+    } catch (...) {
+        ShowLoaded(setup);
+        throw;
+    }
+    ShowLoaded(setup);
 }
 
 void TSetupFiles::ShowLoaded(const TZyGen4SetupOpen& setup) {

@@ -113,6 +113,8 @@ class TSetupFiles : public QObject, public TComponent {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Puts an opened set-up into the generator (one cycle) and the panels.
+    void ApplyAndShow(const TZyGen4SetupOpen& setup);
     // The panels after an open: outputs off, every page and the loaded modes.
     void ShowLoaded(const TZyGen4SetupOpen& setup);
     // The file becomes the window's: title and recent files.
