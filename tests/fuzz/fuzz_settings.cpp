@@ -23,6 +23,7 @@
 #include "props/EnumInfo.h"
 #include "props/PropertyTable.h"
 #include "sim/VirtualInstrument.h"
+#include "tests/fixtures/SimBench.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -41,12 +42,7 @@ void Attempt(F action) {
     }
 }
 
-struct TBench {
-    TVirtualInstrument sim;
-    TFakeTickSource ticks;
-    TManualTimerHost timers;
-    TZyGen4 gen{nullptr, sim, ticks, timers};
-};
+using TBench = TSimBench;
 
 // "lo..hi" from a property's accepted range.
 bool InRange(const std::string& accepted, double v) {

@@ -12,16 +12,12 @@
 #include "platform/FakeTickSource.h"
 #include "platform/ManualTimerHost.h"
 #include "sim/VirtualInstrument.h"
+#include "tests/fixtures/SimBench.h"
 
 namespace {
 
 // One generator on its own virtual instrument, connected.
-struct TBench {
-    TVirtualInstrument sim;
-    TFakeTickSource ticks;
-    TManualTimerHost timers;
-    TZyGen4 gen{nullptr, sim, ticks, timers};
-};
+using TBench = TSimBench;
 
 using TSetUp = std::function<void(TZyGen4&)>;
 using TChange = std::function<void(TZyGen4&)>;

@@ -18,15 +18,12 @@
 #include "platform/FakeTickSource.h"
 #include "platform/ManualTimerHost.h"
 #include "sim/VirtualInstrument.h"
+#include "tests/fixtures/SimBench.h"
 
 namespace {
 
 // One generator on its own virtual instrument, connected, with its history.
-struct TBench {
-    TVirtualInstrument sim;
-    TFakeTickSource ticks;
-    TManualTimerHost timers;
-    TZyGen4 gen{nullptr, sim, ticks, timers};
+struct TBench : TSimBench {
     TZyGen4SetupHistory history{gen};
 };
 
