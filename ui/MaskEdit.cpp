@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QStyle>
@@ -18,16 +20,27 @@ namespace {
 constexpr int kInnerMargin = 2;
 // No mask of the window takes more; bounds the search for a mask without one.
 constexpr int kMaxMaskText = 40;
+
+// The validator of a mask, one for every edit with that mask: a validator
+// compiles its expression, so each mask is compiled once, not once per edit.
+// The application owns them.
+QRegularExpressionValidator* SharedMask(const QString& pattern) {
+    static QHash<QString, QPointer<QRegularExpressionValidator>> masks;
+    QPointer<QRegularExpressionValidator>& mask = masks[pattern];
+    if (!mask)
+        mask = new QRegularExpressionValidator(QRegularExpression(pattern),
+                                               QCoreApplication::instance());
+    return mask;
+}
 }  // namespace
 
-TMaskEdit::TMaskEdit(QWidget* parent)
-    : QLineEdit(parent), mask_(new QRegularExpressionValidator(this)) {}
+TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void TMaskEdit::SetMask(const QString& pattern) {
     if (pattern.isEmpty()) {
         setValidator(nullptr);
     } else {
-        mask_->setRegularExpression(QRegularExpression(pattern));
+        mask_ = SharedMask(pattern);
         setValidator(mask_);
     }
     widestKnown_ = false;
@@ -44,7 +57,7 @@ QString TMaskEdit::WidestText() const {
     // for each pair (a validator set from outside is searched every time).
     static QHash<QString, QString> found;
     QString key;
-    if (mask == mask_) {
+    if (mask_ && mask == mask_) {
         key = mask_->regularExpression().pattern() + QChar(u'\n') + font().key();
         const auto known = found.constFind(key);
         if (known != found.constEnd()) {

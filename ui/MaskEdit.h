@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 #include <functional>
 
@@ -36,9 +37,9 @@ class TMaskEdit : public QLineEdit {
     void changeEvent(QEvent* event) override;
 
   private:
-    // The one validator of the mask, owned as a Qt child; not set while
-    // the edit has no mask.
-    QRegularExpressionValidator* mask_;
+    // The validator of the mask, shared by the edits with the same mask and
+    // owned by the application; not set while the edit has no mask.
+    QPointer<QRegularExpressionValidator> mask_;
     // WidestText(), found once per mask and font.
     mutable QString widest_;
     mutable bool widestKnown_ = false;
