@@ -44,9 +44,10 @@ class WindowOverChip : public GuiFixture {
         bridge.ExpectAllClosed();
     }
 
-    // The program connected, with both outputs on and a mode of `family`.
+    // The program connected, with both outputs on and a mode of `family`,
+    // from the start values each time (the last set-up is not restored).
     void StartWith(const std::string& options, const std::function<void()>& family) {
-        WriteOptions("[Common]\nAutoConnect=0\n" + options);
+        WriteOptions("[Common]\nAutoConnect=0\nRestoreLastSetup=0\n" + options);
         dm = std::make_unique<TDMmain>(ftdi, ticks, timers, OptionsPath().toStdString());
         frm = std::make_unique<TfrmMain>(dm.get(), false);
         frm->act_GenConnect->trigger();
