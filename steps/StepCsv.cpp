@@ -209,9 +209,14 @@ std::optional<TStepFault> ParseStepCsv(std::string_view text, TStepList& list) {
         if (!sep) {
             sep = line.find(';') != std::string_view::npos ? ';' : ',';
             const std::vector<std::string> cells = SplitCells(line, sep);
-            bool header = false;
-            for (const std::string& c : cells)
-                if (!Trim(c).empty() && !ParseNumber(Trim(c), sep)) header = true;
+            // A header holds no number: a line that mixes them is data with
+            // a cell to refuse.
+            bool header = false, number = false;
+            for (const std::string& c : cells) {
+                if (Trim(c).empty()) continue;
+                (ParseNumber(Trim(c), sep) ? number : header) = true;
+            }
+            header = header && !number;
             if (header) {
                 bool seen[kStepColumns] = {};
                 for (std::size_t i = 0; i < cells.size(); ++i) {

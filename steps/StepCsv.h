@@ -22,7 +22,7 @@ enum class TStepCsvStyle : int32_t {
 // Reads a step list from CSV text. Cells are separated by ";" when the first
 // line holds one, else by ","; with ";" a decimal comma is taken as well as a
 // point. A cell may be quoted ("1,5"). Blank lines are skipped. A first line
-// with a cell that is not a number is a header naming the columns, in any
+// in which no cell is a number is a header naming the columns, in any
 // order and any subset: "Время (мс)", "Dwell ms", "Частота A (МГц)", "A
 // frequency [Hz]", "Уровень B (дБ)", "B level dB", "Фаза A (°)", "A phase
 // deg"; a unit alone names the quantity ("A kHz"). Without a unit a column

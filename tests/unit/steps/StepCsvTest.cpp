@@ -80,6 +80,7 @@ TEST(StepCsv, BadFilesAreRefusedWithRowAndColumn) {
         {"level above full scale", "1;2;0,1\n", TStepFault::fkRange, 1, 3},
         {"negative dwell", "1\n-1\n", TStepFault::fkRange, 2, 1},
         {"not a number", "1\n1,abc\n", TStepFault::fkNumber, 2, 2},
+        {"not a number on the first line", "1;2;x\n", TStepFault::fkNumber, 1, 3},
         {"two points", "1\n1,2.3.4\n", TStepFault::fkNumber, 2, 2},
         {"decimal comma beside commas in quotes", "1\n\"1,5\"\n", TStepFault::fkNumber, 2, 1},
         {"nan", "1\n1,nan\n", TStepFault::fkNumber, 2, 2},
