@@ -376,6 +376,7 @@ void TZyGen4::FireFTError() {
 }
 
 void TZyGen4::TransferFailed(TZyGen4LinkLoss transfer, const char* message, bool lost) {
+    failedTransfer_ = transfer;
     FireFTError();
     if (!lost) throw Exception(message);
     LoseLink(transfer);

@@ -151,6 +151,8 @@ class TZyGen4 : public TComponent {
     // The link was lost and nobody has connected or disconnected since.
     bool LinkLost() const { return lostTransfer_ != llNone; }
     TZyGen4LinkLoss LostTransfer() const { return lostTransfer_; }
+    // The kind of the last transfer that failed, lost or not.
+    TZyGen4LinkLoss FailedTransfer() const { return failedTransfer_; }
     // The driver status of the transfer that found the device gone.
     FT_STATUS LostStatus() const { return lostStatus_; }
     // Each channel's mode when the link was lost (what its output did).
@@ -260,6 +262,7 @@ class TZyGen4 : public TComponent {
     bool disconnecting_ = false;  // SetActive(false) sends its reset
     TZyGen4LinkChange linkChange_ = lcDisconnected;
     TZyGen4LinkLoss lostTransfer_ = llNone;
+    TZyGen4LinkLoss failedTransfer_ = llNone;
     FT_STATUS lostStatus_ = FT_OK;
     TZyGen4ModesCommon modeAtLoss_[2] = {ZGMdC_off, ZGMdC_off};
 

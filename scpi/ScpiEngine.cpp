@@ -39,18 +39,18 @@ constexpr uint8_t kStbEventStatus = 0x20;
 
 // The generator's link failures by the kind of transfer, in words a client
 // reading ASCII can show.
-std::string LinkFailureText(const std::string& message) {
-    static constexpr struct {
-        const char* message;
-        const char* text;
-    } kKinds[] = {
-        {"Ошибка при записи команды в FTPort", "link failed writing a command"},
-        {"Ошибка при записи данных в FTPort", "link failed writing a data block"},
-        {"Ошибка при чтении данных из FTPort", "link failed reading data"},
-    };
-    for (const auto& kind : kKinds)
-        if (message == kind.message) return kind.text;
-    return "link failed";
+// The failed transfer in English, by its kind as the generator tells it.
+std::string LinkFailureText(TZyGen4LinkLoss transfer) {
+    switch (transfer) {
+        case llCommand:
+            return "link failed writing a command";
+        case llData:
+            return "link failed writing a data block";
+        case llRead:
+            return "link failed reading data";
+        default:
+            return "link failed";
+    }
 }
 
 uint8_t EsrBitOf(int code) {
@@ -107,8 +107,9 @@ void TScpiEngine::PushCaught() {
     } catch (const TScpiError& e) {
         PushError(e.code, e.detail);
     } catch (const Exception& e) {
-        PushError(seHardwareError, LinkFailureText(e.Message()) + " (" +
-                                       FtStatusInfo().Name(gen_.Status()) + "), link closed");
+        PushError(seHardwareError, LinkFailureText(linkFailed_ ? gen_.FailedTransfer() : llNone) +
+                                       " (" + FtStatusInfo().Name(gen_.Status()) +
+                                       "), link closed");
     } catch (const std::exception& e) {
         PushError(seExecutionError, e.what());
     }
