@@ -11,6 +11,7 @@
 #include "gen4/ZyGen4NoDevice.h"
 #include "gen4/ZyGen4SetupCells.h"
 #include "gen4/ZyGen4SetupHistory.h"
+#include "gen4/ZyGen4StartValues.h"
 #include "platform/Exceptions.h"
 #include "platform/FakeTickSource.h"
 #include "platform/FileCause.h"
@@ -19,7 +20,6 @@
 #include "props/PropertyTable.h"
 #include "scpi/ScpiArgs.h"
 #include "scpi/ScpiCall.h"
-#include "scpi/ScpiDefaults.h"
 #include "scpi/ScpiError.h"
 #include "scpi/ScpiInstrumentTree.h"
 #include "scpi/ScpiMessage.h"
@@ -381,7 +381,7 @@ bool& TScpiEngine::ExternalSource(int channel, TZyGen4AFPModes kind) {
 void TScpiEngine::Reset() {
     Hold();
     TZyGen4FileWriter out;
-    ScpiDefaultGenerator().WriteDataToFile(out);
+    ZyGen4StartValues().WriteDataToFile(out);
     TZyGen4FileReader in(out.Bytes());
     gen_.ReadDataFromFile(in);
     for (auto& mode : armed_) mode = ZGMdC_gen;

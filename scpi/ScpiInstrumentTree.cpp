@@ -7,6 +7,7 @@
 
 #include "gen4/ZyGen4.h"
 #include "gen4/ZyGen4Channel.h"
+#include "gen4/ZyGen4StartValues.h"
 #include "gen4/engines/ZyGen4DDSMod.h"
 #include "gen4/engines/ZyGen4ExtModulation.h"
 #include "gen4/engines/ZyGen4IntModulation.h"
@@ -15,7 +16,6 @@
 #include "props/PropertyTable.h"
 #include "scpi/ScpiArgs.h"
 #include "scpi/ScpiCall.h"
-#include "scpi/ScpiDefaults.h"
 #include "scpi/ScpiEngine.h"
 #include "scpi/ScpiError.h"
 #include "scpi/ScpiText.h"
@@ -66,7 +66,7 @@ void Number(TScpiTree& tree, const char* pattern, std::string prop, TScpiUnitKin
     auto range = [=](const TScpiCall& call) {
         return TScpiRange{min, max, [prop, exponent, &call] {
                               const TPropertyDef& def = Def(PathFor(prop, call));
-                              const double model = AsDouble(def, def.get(ScpiDefaultGenerator()));
+                              const double model = AsDouble(def, def.get(ZyGen4StartValues()));
                               return ScaleByPow10(model, -exponent);
                           }};
     };
@@ -267,7 +267,7 @@ void AddOutputAndCarrier(TScpiTree& tree) {
     auto power = [minDb](const TScpiCall& call) {
         return TScpiRange{minDb, 0.0, [&call] {
                               return TZyGen4::Conv_AmplTodB(
-                                  Def(PathFor("@.Amplitude", call)).get(ScpiDefaultGenerator()).d);
+                                  Def(PathFor("@.Amplitude", call)).get(ZyGen4StartValues()).d);
                           }};
     };
     tree.Add(

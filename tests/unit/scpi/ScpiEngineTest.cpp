@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "gen4/ZyGen4StartValues.h"
 #include "gen4/engines/ZyGen4DDSMod.h"
 #include "gen4/engines/ZyGen4ExtModulation.h"
 #include "gen4/engines/ZyGen4IntModulation.h"
 #include "props/PropertyTable.h"
-#include "scpi/ScpiDefaults.h"
 #include "tests/unit/scpi/ScpiFixture.h"
 
 namespace {
@@ -170,7 +170,7 @@ TEST_F(ScpiFixture, ResetRestoresTheConstructorsValuesWithOutputsOff) {
     ASSERT_EQ(Errors(), std::vector<std::string>());
     Run("*RST");
     EXPECT_EQ(Errors(), std::vector<std::string>());
-    TZyGen4& defaults = ScpiDefaultGenerator();
+    TZyGen4& defaults = ZyGen4StartValues();
     for (const auto& def : TPropertyTable::Instance().All()) {
         if (def.ReadOnly() || def.path == "Active" || def.path == "AutoUpdate") continue;
         EXPECT_TRUE(def.get(*gen).Equals(def.kind, def.get(defaults))) << def.path;
