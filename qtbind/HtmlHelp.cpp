@@ -16,6 +16,13 @@ THtmlHelp::THandler& Handler() {
     return handler;
 }
 
+const QString kRussian = QStringLiteral("ru");
+
+QString& LanguageRef() {
+    static QString language = kRussian;
+    return language;
+}
+
 // The one help window; it deletes itself when closed, or on HH_CLOSE_ALL.
 QPointer<THelpViewer>& Window() {
     static QPointer<THelpViewer> window;
@@ -68,6 +75,24 @@ QString THtmlHelp::PagesFolder(const QString& file) {
     return QDir::cleanPath(exeDir.filePath(QStringLiteral(ZY_HELP_FROM_BIN)));
 }
 
+QString THtmlHelp::PagesFolder(const QString& file, const QString& language) {
+    const QString root = PagesFolder(file);
+    if (language.isEmpty() || language == kRussian) return root;
+    const QString translated = QDir(root).filePath(language);
+    return QFileInfo(translated).isDir() ? translated : root;
+}
+
+void THtmlHelp::SetLanguage(const QString& language) {
+    // "en_US.UTF-8" and "en-GB" name the language "en".
+    QString code = language.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('_'), 0, 0);
+    code = code.section(QLatin1Char('-'), 0, 0).toLower();
+    LanguageRef() = code.isEmpty() ? kRussian : code;
+}
+
+QString THtmlHelp::Language() {
+    return LanguageRef();
+}
+
 uintptr_t THtmlHelp::Viewer(const THelpRequest& request) {
     switch (request.command) {
         case HH_INITIALIZE:
@@ -79,14 +104,14 @@ uintptr_t THtmlHelp::Viewer(const THelpRequest& request) {
             return 0;
         case HH_HELP_CONTEXT:
             if (!request.file.isEmpty())
-                ShowPage(PagesFolder(request.file),
+                ShowPage(PagesFolder(request.file, Language()),
                          QStringLiteral("%1.html").arg(static_cast<qulonglong>(request.data)));
             return 0;
         case HH_DISPLAY_TOPIC:
         case HH_TP_HELP_WM_HELP:
         default:
             if (!request.file.isEmpty())
-                ShowPage(PagesFolder(request.file), QStringLiteral("index.html"));
+                ShowPage(PagesFolder(request.file, Language()), QStringLiteral("index.html"));
             return 0;
     }
 }

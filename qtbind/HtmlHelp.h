@@ -39,7 +39,18 @@ class THtmlHelp {
     // per context): a folder named like the help file without its extension,
     // beside the executable as in the build tree; when there is none, the
     // installed help folder (share/zypanel/help beside the program's bin/).
+    // The Russian pages are in that folder itself.
     static QString PagesFolder(const QString& file);
+    // The pages of `file` in `language` (a code such as "en"): the Russian
+    // ones for "ru", else the subfolder of that name ("en/"); Russian where
+    // there is no such subfolder.
+    static QString PagesFolder(const QString& file, const QString& language);
+
+    // The language of the pages the viewer shows: "ru" until set. Takes a
+    // language code or a locale name ("en", "en_US", "ru_RU.UTF-8"); an empty
+    // one means Russian.
+    static void SetLanguage(const QString& language);
+    static QString Language();
 
   private:
     static uintptr_t Viewer(const THelpRequest& request);
