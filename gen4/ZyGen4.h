@@ -105,6 +105,8 @@ class TZyGen4 : public TComponent {
 
     // The timer host the tuners poll with.
     TTimerHost& Timers() const { return timers_; }
+    // The tick source the link's pauses are measured with.
+    TTickSource& Ticks() const { return ticks_; }
 
     // --- Update cycle ------------------------------------------------------
     // Runs UpdateMode when AutoUpdate is on and the set-up differs from the
