@@ -38,6 +38,14 @@ TZyGen4SetupHistory::TFileScope::~TFileScope() {
     if (history_) history_->file_ = std::move(saved_);
 }
 
+TZyGen4SetupHistory::TMergeScope::TMergeScope(TZyGen4SetupHistory* history) : history_(history) {
+    if (history_) ++history_->merging_;
+}
+
+TZyGen4SetupHistory::TMergeScope::~TMergeScope() {
+    if (history_ && --history_->merging_ == 0) history_->merged_.reset();
+}
+
 const TZyGen4SetupStep* TZyGen4SetupHistory::UndoStep() const {
     return CanUndo() ? &steps_[pos_] : nullptr;
 }
@@ -49,10 +57,15 @@ const TZyGen4SetupStep* TZyGen4SetupHistory::RedoStep() const {
 void TZyGen4SetupHistory::Record() {
     std::vector<uint8_t> record = gen_.SetupRecord();
     if (!steps_.empty() && SameWithoutClock(record, steps_[pos_].record)) return;
+    // Only while the scope's step is the newest one and current: after an
+    // undo within the scope, the next set-up is a step of its own.
+    if (merging_ > 0 && merged_ == pos_ && pos_ + 1 == steps_.size()) {
+        Merge(std::move(record));
+        return;
+    }
     TZyGen4SetupStep step;
     if (!steps_.empty()) {
-        for (std::string& field : ChangedSetupFields(steps_[pos_].record, record))
-            if (!IsClockField(field)) step.fields.push_back(std::move(field));
+        step.fields = StepFields(steps_[pos_].record, record);
         if (!file_.empty()) {
             step.cause = TZyGen4SetupStep::scFile;
             step.file = file_;
@@ -73,7 +86,32 @@ void TZyGen4SetupHistory::Record() {
         steps_.front().file.clear();
     }
     pos_ = steps_.size() - 1;
+    if (merging_ > 0) merged_ = pos_;
     OnChange();
+}
+
+void TZyGen4SetupHistory::Merge(std::vector<uint8_t> record) {
+    if (pos_ > 0 && SameWithoutClock(record, steps_[pos_ - 1].record)) {
+        // Back at the set-up the scope began with: no step.
+        steps_.pop_back();
+        --pos_;
+        merged_.reset();
+        OnChange();
+        return;
+    }
+    TZyGen4SetupStep& step = steps_[pos_];
+    if (pos_ > 0) step.fields = StepFields(steps_[pos_ - 1].record, record);
+    step.record = std::move(record);
+    ArmCurrent();
+    OnChange();
+}
+
+std::vector<std::string> TZyGen4SetupHistory::StepFields(const std::vector<uint8_t>& before,
+                                                         const std::vector<uint8_t>& after) {
+    std::vector<std::string> fields;
+    for (std::string& field : ChangedSetupFields(before, after))
+        if (!IsClockField(field)) fields.push_back(std::move(field));
+    return fields;
 }
 
 bool TZyGen4SetupHistory::Undo() {
@@ -109,5 +147,6 @@ void TZyGen4SetupHistory::ArmCurrent() {
 void TZyGen4SetupHistory::Clear() {
     steps_.clear();
     pos_ = 0;
+    merged_.reset();
     OnChange();
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,19 @@ class TZyGen4SetupHistory {
         TZyGen4SetupHistory* history_;
         std::string saved_;
     };
+    // While it lives, the set-ups recorded make one step: the first is
+    // recorded as usual, each later one replaces it, and one equal to the
+    // step before takes it back. A played step list is undone as one step.
+    class TMergeScope {
+      public:
+        explicit TMergeScope(TZyGen4SetupHistory* history);
+        ~TMergeScope();
+        TMergeScope(const TMergeScope&) = delete;
+        TMergeScope& operator=(const TMergeScope&) = delete;
+
+      private:
+        TZyGen4SetupHistory* history_;
+    };
     // Asked for every step recorded: true while a remote client's message
     // runs, which names the step.
     std::function<bool()> ClientMessage;
@@ -91,11 +105,18 @@ class TZyGen4SetupHistory {
 
   private:
     void Record();
+    // Within a merge scope: `record` replaces the scope's step.
+    void Merge(std::vector<uint8_t> record);
+    // The fields that differ between two records, the clock's left out.
+    static std::vector<std::string> StepFields(const std::vector<uint8_t>& before,
+                                               const std::vector<uint8_t>& after);
     void Apply(std::size_t index);
 
     TZyGen4& gen_;
     std::vector<TZyGen4SetupStep> steps_;
     std::size_t pos_ = 0;
-    std::string file_;  // the file being opened, or empty
+    std::string file_;                   // the file being opened, or empty
+    int merging_ = 0;                    // merge scopes alive
+    std::optional<std::size_t> merged_;  // the step they record into
     TSubscription afterUpdate_;
 };

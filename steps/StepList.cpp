@@ -193,6 +193,10 @@ std::string StepFaultText(const TStepFault& f) {
             return "Не удалось прочитать файл: " + FileCauseText(FileCauseOf(f.path, f.err), f.err);
         case TStepFault::fkWrite:
             return "Не удалось записать файл: " + FileCauseText(FileCauseOf(f.path, f.err), f.err);
+        case TStepFault::fkEmpty:
+            return "В списке нет ни одного шага";
+        case TStepFault::fkNotConnected:
+            return "Генератор не подключён";
     }
     return {};
 }
@@ -220,6 +224,10 @@ std::string StepFaultTextEnglish(const TStepFault& f) {
             return "cannot read the file: " + FileCauseEnglish(FileCauseOf(f.path, f.err), f.err);
         case TStepFault::fkWrite:
             return "cannot write the file: " + FileCauseEnglish(FileCauseOf(f.path, f.err), f.err);
+        case TStepFault::fkEmpty:
+            return "the list has no rows";
+        case TStepFault::fkNotConnected:
+            return "not connected (set Active=1 first)";
     }
     return {};
 }

@@ -44,6 +44,8 @@ struct TStepFault {
         fkTooLarge,  // a file larger than kMaxStepCsvBytes; with `row`, more than kMaxStepRows rows
         fkRead,      // the file could not be read (`err`, `path`)
         fkWrite,     // the file could not be written (`err`, `path`)
+        fkEmpty,     // a list to play without rows
+        fkNotConnected,  // a list to play while the instrument is not connected
     };
     TKind kind = fkNumber;
     std::size_t row = 0;
