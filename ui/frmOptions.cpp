@@ -205,6 +205,14 @@ void TfrmOptions::BuildPages() {
                                   clrBox_clr_chB_NameText, clrBox_clr_chB_On, clrBox_clr_chB_Off);
     BuildRemotePage();
     BuildDevicePage();
+    // F1 shows the help of the page on display; the common page has the
+    // dialog's own.
+    const struct {
+        QWidget* page;
+        int context;
+    } pageHelp[] = {{tabSh_Common, HelpContext}, {tabSh_clrs, 2011},   {tabSh_clr_chA, 2011},
+                    {tabSh_clr_chB, 2011},       {tabSh_Remote, 2012}, {tabSh_Device, 2013}};
+    for (const auto& p : pageHelp) p.page->setProperty("helpContext", p.context);
 
     auto* optionsLayout = new QVBoxLayout(pnlOptions);
     optionsLayout->setContentsMargins(2, 4, 4, 4);
@@ -533,8 +541,14 @@ void TfrmOptions::StoreToOptions(bool save) {
 void TfrmOptions::ShowHelp() {
     SafeCall([this] {
         bool callHelp = true;
-        dm_->ApplicationEventsMainHelp(1, HelpContext, callHelp);
+        dm_->ApplicationEventsMainHelp(1, PageHelpContext(), callHelp);
     });
+}
+
+int TfrmOptions::PageHelpContext() const {
+    const QWidget* page = pgCtrlSections->currentWidget();
+    const int context = page ? page->property("helpContext").toInt() : 0;
+    return context ? context : HelpContext;
 }
 
 void TfrmOptions::keyPressEvent(QKeyEvent* event) {

@@ -104,6 +104,9 @@ class TfrmOptions : public QDialog {
     QPushButton* btnCancel;
 
     static constexpr int HelpContext = 2010;
+    // The help context of the page on display (the dialog's for a page
+    // without its own), which F1 and the title bar's help button show.
+    int PageHelpContext() const;
 
     // Closes with OK only while the reference frequency is a number the
     // clock can run on (the option's limits) and, with the external
