@@ -94,6 +94,7 @@ void TDMmain::DataModuleCreate(const std::string& optionsFileName) {
     OutputsOnAfterOpenOption = rep->AddAppBoolOption(this, "Common", "OutputsOnAfterOpen", false);
     CarrierWithoutResetOption = rep->AddAppBoolOption(this, "Common", "CarrierWithoutReset", false);
     RestoreLastSetupOption = rep->AddAppBoolOption(this, "Common", "RestoreLastSetup", true);
+    LanguageOption = rep->AddAppStrOption(this, "Common", "Language", "system");
     // A clock of 0 MHz would silence the instrument, and only the low byte of
     // the multiplier reaches it: the file's values are kept to what works.
     RefFreqOption->SetLimits(kMinRefFreq, kMaxRefFreq);

@@ -8,9 +8,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QLibrary>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -27,6 +24,7 @@
 #include "platform/SteadyTickSource.h"
 #include "platform/UsbDriver.h"
 #include "qtbind/HtmlHelp.h"
+#include "qtbind/InterfaceText.h"
 #include "qtbind/ModulePath.h"
 #include "qtbind/OptionsLocation.h"
 #include "qtbind/QtTimerHost.h"
@@ -122,6 +120,17 @@ TMakeMonitorWindow LoadMonitorModule(QLibrary& module) {
                         .toStdString());
 }
 
+// The stored language of the windows ([Common] Language: system, ru or en);
+// an options file that cannot be read leaves it to the system.
+QString LanguageSetting(const QString& optionsFile) {
+    try {
+        return QString::fromStdString(
+            TIniFile(optionsFile.toStdString()).ReadString("Common", "Language", "system"));
+    } catch (...) {
+        return QStringLiteral("system");
+    }
+}
+
 void SetApplicationNames() {
     QCoreApplication::setApplicationName(QStringLiteral("ZyPanel"));
     // The project version (CMakeLists.txt), what --version prints.
@@ -160,13 +169,10 @@ int main(int argc, char** argv) {
     SetApplicationNames();
     TZyApplication::SetTitle(kTitle);
     TZyApplication::SetHelpFile(kHelpFile);
-    // The program speaks Russian whatever the system's language; Qt's own
-    // texts (the edits' context menus) follow when Qt's translations are
-    // installed.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        TZyApplication::installTranslator(&qtTexts);
+    // The language of the windows, before any window: the system's, unless
+    // the options file names one. A missing catalogue leaves them Russian.
+    const QString optionsFile = OptionsFileName(QCoreApplication::applicationDirPath());
+    InstallInterfaceLanguage(LanguageSetting(optionsFile), TranslationsFolder());
 
     QCommandLineParser parser;
     SetUpParser(parser);
@@ -182,7 +188,6 @@ int main(int argc, char** argv) {
 
     int result = 1;
     try {
-        const QString optionsFile = OptionsFileName(QCoreApplication::applicationDirPath());
         std::unique_ptr<TUsbDriver> driver;
         if (simulation) {
             driver = std::make_unique<TVirtualInstrument>();

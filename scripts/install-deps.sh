@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (Qt Charts for the monitor's
-# plots, with Qt's OpenGL module that it is found through; and Qt's Russian
-# texts for its own menus, libusb's header for the tests' emulated USB bus,
+# plots, with Qt's OpenGL module that it is found through; Qt's translation
+# tools for the catalogues of the window texts, and Qt's Russian texts for its
+# own menus, libusb's header for the tests' emulated USB bus,
 # PyVISA for the remote-control test, clang's
 # libFuzzer for the fuzz targets, the packaging tools the package check
 # runs, the locale sources a test builds a decimal-comma locale from; Avahi's
@@ -13,7 +14,7 @@ set -euo pipefail
 
 packages=(g++ cmake make pkg-config googletest libgtest-dev libgmock-dev qt6-base-dev
           qt6-charts-dev libqt6opengl6-dev libftdi1-dev libusb-1.0-0-dev fonts-dejavu-core
-          qt6-translations-l10n python3 python3-pyvisa python3-pyvisa-py clang-14
+          qt6-translations-l10n qt6-l10n-tools qt6-tools-dev python3 python3-pyvisa python3-pyvisa-py clang-14
           libclang-rt-14-dev clang-format dpkg-dev file lintian desktop-file-utils
           appstream man-db locales libavahi-client-dev avahi-daemon avahi-utils dbus
           iproute2 python3-pymeasure systemd)

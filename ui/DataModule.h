@@ -13,6 +13,7 @@ class TZyAppBoolOption;
 class TZyAppDblOption;
 class TZyAppIntOption;
 class TZyAppOptionsRepository;
+class TZyAppStrOption;
 class TZyGen4;
 class TZyGen4SetupHistory;
 class TframeCh;
@@ -52,6 +53,9 @@ class TDataModule {
     TZyAppBoolOption* CarrierWithoutResetOption = nullptr;
     // Open the set-up the instrument last received at the next start; on.
     TZyAppBoolOption* RestoreLastSetupOption = nullptr;
+    // The language of the windows from the next start on: "system", "ru" or
+    // "en" (start-up reads it before any window).
+    TZyAppStrOption* LanguageOption = nullptr;
     // The set-ups the instrument received, for undo and redo.
     TZyGen4SetupHistory* SetupHistory = nullptr;
     TframeCh* ChAFrame = nullptr;

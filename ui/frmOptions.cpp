@@ -1,6 +1,7 @@
 #include "ui/frmOptions.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QFrame>
@@ -30,6 +31,7 @@
 #include "options/ZyAppDblOption.h"
 #include "options/ZyAppIntOption.h"
 #include "options/ZyAppOptionsRepository.h"
+#include "options/ZyAppStrOption.h"
 #include "platform/Exceptions.h"
 #include "qtbind/MessageBox.h"
 #include "qtbind/ZyApplication.h"
@@ -195,6 +197,27 @@ void TfrmOptions::BuildPages() {
     commonLayout->addWidget(chBox_comn_RestoreLastSetup);
     commonLayout->addWidget(chBox_comn_CarrierWithoutReset);
     commonLayout->addWidget(lblCarrierWithoutReset);
+    // The language is chosen before any window is made: a new choice waits
+    // for the next start.
+    auto* languageRow = new QHBoxLayout;
+    auto* languageLabel = new QLabel(tr("Язык интерфейса"), tabSh_Common);
+    cmbBox_comn_Language = NewNamed<QComboBox>("cmbBox_comn_Language", tabSh_Common);
+    cmbBox_comn_Language->addItem(tr("Системный"), QStringLiteral("system"));
+    // Each language is named in its own words.
+    cmbBox_comn_Language->addItem(QStringLiteral("Русский"), QStringLiteral("ru"));
+    cmbBox_comn_Language->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    languageLabel->setBuddy(cmbBox_comn_Language);
+    languageRow->addWidget(languageLabel);
+    languageRow->addWidget(cmbBox_comn_Language);
+    languageRow->addStretch(1);
+    lblLanguageNote = NewNamed<QLabel>(
+        "lblLanguageNote", tr("Язык сменится при следующем запуске программы."), tabSh_Common);
+    lblLanguageNote->setWordWrap(true);
+    lblLanguageNote->setIndent(20);
+    lblLanguageNote->setEnabled(false);
+    cmbBox_comn_Language->setToolTip(lblLanguageNote->text());
+    commonLayout->addLayout(languageRow);
+    commonLayout->addWidget(lblLanguageNote);
     commonLayout->addSpacing(16);
 
     // Page 1 stays empty: choosing "Цвета" shows channel A's colours instead.
@@ -470,6 +493,13 @@ void TfrmOptions::LoadFromOptions(bool reload) {
     chBox_comn_OutputsOnAfterOpen->setChecked(dm_->OutputsOnAfterOpenOption->Value());
     chBox_comn_RestoreLastSetup->setChecked(dm_->RestoreLastSetupOption->Value());
     chBox_comn_CarrierWithoutReset->setChecked(dm_->CarrierWithoutResetOption->Value());
+    if (dm_->LanguageOption) {
+        // A stored value the program does not know reads as the system's.
+        const int index = cmbBox_comn_Language->findData(
+            QString::fromStdString(dm_->LanguageOption->Value()).trimmed().toLower());
+        cmbBox_comn_Language->setCurrentIndex(std::max(index, 0));
+    }
+    cmbBox_comn_Language->setEnabled(dm_->LanguageOption != nullptr);
 
     TframeCh* a = dm_->ChAFrame;
     TframeCh* b = dm_->ChBFrame;
@@ -509,6 +539,8 @@ void TfrmOptions::StoreToOptions(bool save) {
     dm_->OutputsOnAfterOpenOption->SetValue(chBox_comn_OutputsOnAfterOpen->isChecked());
     dm_->RestoreLastSetupOption->SetValue(chBox_comn_RestoreLastSetup->isChecked());
     dm_->CarrierWithoutResetOption->SetValue(chBox_comn_CarrierWithoutReset->isChecked());
+    if (dm_->LanguageOption)
+        dm_->LanguageOption->SetValue(cmbBox_comn_Language->currentData().toString().toStdString());
 
     TframeCh* a = dm_->ChAFrame;
     TframeCh* b = dm_->ChBFrame;

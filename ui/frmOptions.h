@@ -4,6 +4,7 @@
 #include <string>
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -83,7 +84,9 @@ class TfrmOptions : public QDialog {
     QCheckBox* chBox_comn_OutputsOnAfterOpen;
     QCheckBox* chBox_comn_RestoreLastSetup;
     QCheckBox* chBox_comn_CarrierWithoutReset;
-    QLabel* lblCarrierWithoutReset;  // for which instruments it is
+    QLabel* lblCarrierWithoutReset;   // for which instruments it is
+    QComboBox* cmbBox_comn_Language;  // the stored setting of each item in Qt::UserRole
+    QLabel* lblLanguageNote;          // when the choice takes effect
     QWidget* tabSh_Remote;
     QCheckBox* chBox_remote_Enabled;
     QLineEdit* edt_RemoteAddress;
