@@ -20,9 +20,15 @@
 
 namespace {
 
-constexpr char kMsgWriteCmd[] = "Ошибка при записи команды в FTPort";
-constexpr char kMsgWriteData[] = "Ошибка при записи данных в FTPort";
-constexpr char kMsgRead[] = "Ошибка при чтении данных из FTPort";
+TText WriteCmdMessage() {
+    return {"TZyGen4", QT_TRANSLATE_NOOP("TZyGen4", "Ошибка при записи команды в FTPort")};
+}
+TText WriteDataMessage() {
+    return {"TZyGen4", QT_TRANSLATE_NOOP("TZyGen4", "Ошибка при записи данных в FTPort")};
+}
+TText ReadMessage() {
+    return {"TZyGen4", QT_TRANSLATE_NOOP("TZyGen4", "Ошибка при чтении данных из FTPort")};
+}
 
 }  // namespace
 
@@ -375,12 +381,12 @@ void TZyGen4::FireFTError() {
     if (OnFTError) OnFTError(this);
 }
 
-void TZyGen4::TransferFailed(TZyGen4LinkLoss transfer, const char* message, bool lost) {
+void TZyGen4::TransferFailed(TZyGen4LinkLoss transfer, TText message, bool lost) {
     failedTransfer_ = transfer;
     FireFTError();
-    if (!lost) throw Exception(message);
+    if (!lost) throw Exception(std::move(message));
     LoseLink(transfer);
-    throw ELinkLost(message);
+    throw ELinkLost(std::move(message));
 }
 
 bool TZyGen4::OpenFTPort() {
@@ -422,7 +428,7 @@ bool TZyGen4::WriteCmdFTPort(TZyGen4Cmd cmd) {
     status_ = result;
     if (status_ == FT_OK && written == length && static_cast<int32_t>(length) == cmd.Length)
         return true;
-    TransferFailed(llCommand, kMsgWriteCmd, status_ != FT_OK && driver_.TransferLostDevice());
+    TransferFailed(llCommand, WriteCmdMessage(), status_ != FT_OK && driver_.TransferLostDevice());
 }
 
 bool TZyGen4::WriteBytesToFTPort(const uint8_t* data, unsigned count) {
@@ -430,7 +436,7 @@ bool TZyGen4::WriteBytesToFTPort(const uint8_t* data, unsigned count) {
     uint32_t written = 0;
     status_ = driver_.FT_Write(handle_, data, count, written);
     if (status_ == FT_OK && written == count) return true;
-    TransferFailed(llData, kMsgWriteData, status_ != FT_OK && driver_.TransferLostDevice());
+    TransferFailed(llData, WriteDataMessage(), status_ != FT_OK && driver_.TransferLostDevice());
 }
 
 int TZyGen4::ReadBytesFromFTPort(uint8_t* buffer, unsigned count) {
@@ -439,7 +445,7 @@ int TZyGen4::ReadBytesFromFTPort(uint8_t* buffer, unsigned count) {
     status_ = driver_.FT_Read(handle_, buffer, count, read);
     if (status_ == FT_OK && read == count) return static_cast<int>(count);
     // A read that got nothing back is a silent instrument.
-    TransferFailed(llRead, kMsgRead, status_ != FT_OK ? driver_.TransferLostDevice() : true);
+    TransferFailed(llRead, ReadMessage(), status_ != FT_OK ? driver_.TransferLostDevice() : true);
 }
 
 // --- Conversions -------------------------------------------------------------------
@@ -521,63 +527,83 @@ TZyGen4FileWriter TZyGen4::SetupFile() const {
     out.WriteInt(ZyGen4File::kVersion);
     WriteDataToFile(out);
     if (out.Size() != ZyGen4File::kFileSize)
-        throw EInOutError("Ошибка при записи файла настроек: неверная длина записи");
+        throw EInOutError(
+            TText("SettingsFile", QT_TRANSLATE_NOOP("SettingsFile",
+                                                    "Ошибка при записи файла "
+                                                    "настроек: неверная длина записи")));
     return out;
 }
 
 namespace {
 
-// What is wrong with a header CheckIOMetrics refused, in Russian and English.
-std::pair<std::string, std::string> HeaderError(TZyGen4FileReader& in) {
+// What is wrong with a header CheckIOMetrics refused, for the window and in
+// English.
+std::pair<TText, std::string> HeaderError(TZyGen4FileReader& in) {
     for (uint8_t expected : ZyGen4File::kMagic) {
         uint8_t b;
         if (!in.ReadByte(b) || b != expected)
-            return {"Файл не является файлом настроек генератора", "not a generator settings file"};
+            return {
+                {"SettingsFile",
+                 QT_TRANSLATE_NOOP("SettingsFile", "Файл не является файлом настроек генератора")},
+                "not a generator settings file"};
     }
     int32_t version = 0;
     if (!in.ReadInt(version))
-        return {"Файл настроек обрывается в заголовке", "the settings file ends in its header"};
+        return {{"SettingsFile",
+                 QT_TRANSLATE_NOOP("SettingsFile", "Файл настроек обрывается в заголовке")},
+                "the settings file ends in its header"};
     const std::string found = std::to_string(version);
     const std::string known = std::to_string(ZyGen4File::kVersion);
-    return {"Версия файла настроек " + found + " не поддерживается (нужна " + known + ")",
-            "settings file version " + found + " is not supported (expected " + known + ")"};
+    return {
+        {"SettingsFile",
+         QT_TRANSLATE_NOOP("SettingsFile", "Версия файла настроек %1 не поддерживается (нужна %2)"),
+         {found, known}},
+        "settings file version " + found + " is not supported (expected " + known + ")"};
 }
 
 }  // namespace
 
 bool TZyGen4::LoadFromFile(const std::string& FileName) {
+    lastFileMessage_ = TText();
     lastFileError_.clear();
     lastFileErrorEnglish_.clear();
     TZyGen4FileReader in = TZyGen4FileReader::FromFile(FileName, ZyGen4File::kFileSize);
-    const auto refuse = [this](std::string russian, std::string english) {
-        lastFileError_ = std::move(russian);
+    const auto refuse = [this](TText message, std::string english) {
+        lastFileError_ = message.Russian();
+        lastFileMessage_ = std::move(message);
         lastFileErrorEnglish_ = std::move(english);
         if (OnErrorFile) OnErrorFile(this);
         return false;
     };
     TZyGen4FileReader header = in;
     if (CheckIOMetrics(in)) {
-        const auto [russian, english] = HeaderError(header);
-        return refuse(russian, english);
+        auto [message, english] = HeaderError(header);
+        return refuse(std::move(message), std::move(english));
     }
     // A file that ends early is refused whole, like any other damage: its
     // missing fields cannot be checked, and half a set-up is not one.
     if (in.Size() < ZyGen4File::kFileSize) {
         const std::string size = std::to_string(in.Size());
         const std::string full = std::to_string(ZyGen4File::kFileSize);
-        return refuse("Файл настроек повреждён: в нём " + size + " байт из " + full,
-                      "damaged settings file: " + size + " of " + full + " bytes");
+        return refuse(
+            {"SettingsFile",
+             QT_TRANSLATE_NOOP("SettingsFile", "Файл настроек повреждён: в нём %1 байт из %2"),
+             {TTextArg::Number(in.Size()), TTextArg::Number(ZyGen4File::kFileSize)}},
+            "damaged settings file: " + size + " of " + full + " bytes");
     }
     // The program never writes NaN or an infinity; taken in, one would reach
     // the conversions and the engines' loops.
     for (int offset : ZyGen4File::kDoubleOffsets)
         if (!in.FiniteDoubleAt(offset))
-            return refuse("Файл настроек повреждён: в нём есть нечисловое или бесконечное значение",
-                          "damaged settings file: a value is not a number or infinite");
+            return refuse(
+                {"SettingsFile", QT_TRANSLATE_NOOP("SettingsFile",
+                                                   "Файл настроек повреждён: в нём есть нечисловое "
+                                                   "или бесконечное значение")},
+                "damaged settings file: a value is not a number or infinite");
     // Nor any value outside what the program could have set: the instrument
     // would be sent what no operator chose.
     if (const auto fault = CheckSetupFields(in.Bytes()))
-        return refuse(FieldFaultText(*fault), FieldFaultTextEnglish(*fault));
+        return refuse(FieldFaultMessage(*fault), FieldFaultTextEnglish(*fault));
     ReadDataFromFile(in);
     return true;
 }

@@ -12,6 +12,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/FtStatus.h"
+#include "platform/Text.h"
 #include "platform/TickSource.h"
 #include "platform/TimerHost.h"
 #include "platform/UsbDriver.h"
@@ -223,7 +224,9 @@ class TZyGen4 : public TComponent {
     // The generator's record, then ChA's, ChB's and the options' records.
     TZyGen4FileWriter& WriteDataToFile(TZyGen4FileWriter& out) const;
     TZyGen4FileReader& ReadDataFromFile(TZyGen4FileReader& in);
-    // Why the last LoadFromFile returned false; empty after a complete load.
+    // Why the last LoadFromFile returned false, for the window; an empty
+    // source after a complete load. LastFileError is its Russian text.
+    const TText& LastFileMessage() const { return lastFileMessage_; }
     const std::string& LastFileError() const { return lastFileError_; }
     // The same in English, for zygen4.
     const std::string& LastFileErrorEnglish() const { return lastFileErrorEnglish_; }
@@ -247,7 +250,7 @@ class TZyGen4 : public TComponent {
     void TakeLoadedClock();
     void FireFTError();
     // A failed transfer: fires OnFTError, closes a lost link, throws.
-    [[noreturn]] void TransferFailed(TZyGen4LinkLoss transfer, const char* message, bool lost);
+    [[noreturn]] void TransferFailed(TZyGen4LinkLoss transfer, TText message, bool lost);
     void LoseLink(TZyGen4LinkLoss transfer);
     // Active off without a word to the instrument: tuners stopped, port closed.
     void CloseQuietly();
@@ -281,6 +284,7 @@ class TZyGen4 : public TComponent {
     // The set-up the last complete update cycle sent (SetupRecord), empty
     // when unknown: no cycle yet on this link, or the last one failed.
     std::vector<uint8_t> sentSetup_;
+    TText lastFileMessage_;
     std::string lastFileError_;
     std::string lastFileErrorEnglish_;
 };

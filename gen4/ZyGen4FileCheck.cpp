@@ -226,24 +226,25 @@ const std::vector<uint8_t>& StartFile() {
     return bytes;
 }
 
-const char* UnitText(TUnit unit, bool english) {
+// A unit in zygen4's English, after the number.
+const char* UnitEnglish(TUnit unit) {
     switch (unit) {
         case TUnit::uHz:
-            return english ? " Hz" : " Гц";
+            return " Hz";
         case TUnit::ukHz:
-            return english ? " kHz" : " кГц";
+            return " kHz";
         case TUnit::uMHz:
-            return english ? " MHz" : " МГц";
+            return " MHz";
         case TUnit::uPercent:
             return " %";
         case TUnit::uDegree:
-            return english ? " deg" : "°";
+            return " deg";
         case TUnit::uMs:
-            return english ? " ms" : " мс";
+            return " ms";
         case TUnit::uUs:
-            return english ? " us" : " мкс";
+            return " us";
         case TUnit::uNs:
-            return english ? " ns" : " нс";
+            return " ns";
         default:
             return "";
     }
@@ -290,15 +291,43 @@ std::vector<std::string> ChangedSetupFields(const std::vector<uint8_t>& before,
     return changed;
 }
 
+TText FieldFaultMessage(const TZyGen4FieldFault& fault) {
+    // The value as the file holds it, in the notation it is written in; the
+    // unit is part of each sentence.
+    const std::vector<TTextArg> args = {fault.field, fault.value, fault.accepted};
+    const auto text = [&args](const char* source) { return TText("SettingsFile", source, args); };
+    if (fault.list)
+        return text(QT_TRANSLATE_NOOP("SettingsFile", "Поле %1: %2 вне списка значений %3"));
+    switch (fault.unit) {
+        case TUnit::uHz:
+            return text(QT_TRANSLATE_NOOP("SettingsFile", "Поле %1: %2 Гц вне диапазона %3"));
+        case TUnit::ukHz:
+            return text(QT_TRANSLATE_NOOP("SettingsFile", "Поле %1: %2 кГц вне диапазона %3"));
+        case TUnit::uMHz:
+            return text(QT_TRANSLATE_NOOP("SettingsFile", "Поле %1: %2 МГц вне диапазона %3"));
+        case TUnit::uPercent:
+            return text(QT_TRANSLATE_NOOP("SettingsFile", "Поле %1: %2 % вне диапазона %3"));
+        case TUnit::uDegree:
+            return text(QT_TRANSLATE_NOOP("SettingsFile", "Поле %1: %2° вне диапазона %3"));
+        case TUnit::uMs:
+            return text(QT_TRANSLATE_NOOP("SettingsFile", "Поле %1: %2 мс вне диапазона %3"));
+        case TUnit::uUs:
+            return text(QT_TRANSLATE_NOOP("SettingsFile", "Поле %1: %2 мкс вне диапазона %3"));
+        case TUnit::uNs:
+            return text(QT_TRANSLATE_NOOP("SettingsFile", "Поле %1: %2 нс вне диапазона %3"));
+        default:
+            return text(QT_TRANSLATE_NOOP("SettingsFile", "Поле %1: %2 вне диапазона %3"));
+    }
+}
+
 std::string FieldFaultText(const TZyGen4FieldFault& fault) {
-    return "Поле " + fault.field + ": " + fault.value + UnitText(fault.unit, false) +
-           (fault.list ? " вне списка значений " : " вне диапазона ") + fault.accepted;
+    return FieldFaultMessage(fault).Russian();
 }
 
 std::string FieldFaultTextEnglish(const TZyGen4FieldFault& fault) {
     std::string accepted = fault.accepted;
     for (std::size_t at; (at = accepted.find("…")) != std::string::npos;)
         accepted.replace(at, std::string("…").size(), "..");
-    return "field " + fault.field + ": " + fault.value + UnitText(fault.unit, true) +
+    return "field " + fault.field + ": " + fault.value + UnitEnglish(fault.unit) +
            (fault.list ? " is not one of " : " out of range ") + accepted;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Text.h"
+
 // The first field of a settings file that holds a value the program could not
 // have set itself, as found by CheckSetupFields.
 struct TZyGen4FieldFault {
@@ -38,7 +40,8 @@ std::vector<std::string> ChangedSetupFields(const std::vector<uint8_t>& before,
                                             const std::vector<uint8_t>& after);
 
 // The fault as the window says it: "Поле ChA.Frequency: 300000 кГц вне
-// диапазона 0…200000".
+// диапазона 0…200000" (FieldFaultText: that in Russian).
+TText FieldFaultMessage(const TZyGen4FieldFault& fault);
 std::string FieldFaultText(const TZyGen4FieldFault& fault);
 // The fault in zygen4's English: "field ChA.Frequency: 300000 kHz out of range 0..200000".
 std::string FieldFaultTextEnglish(const TZyGen4FieldFault& fault);

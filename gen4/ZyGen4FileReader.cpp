@@ -15,10 +15,15 @@ TZyGen4FileReader TZyGen4FileReader::FromFile(const std::string& FileName, int m
     if (r == rdOk) return TZyGen4FileReader(std::vector<uint8_t>(data.begin(), data.end()));
     const bool reading = r == rdReadFailed;
     const TFileCause cause = FileCauseOf(FileName, err);
-    throw EInOutError(
-        std::string(reading ? "Ошибка при чтении файла" : "Ошибка при открытии файла") +
-            "\nПричина: " + FileCauseText(cause, err),
-        reading ? EInOutError::faRead : EInOutError::faOpen, FileName, cause, err);
+    const TText message =
+        reading ? TText("SettingsFile",
+                        QT_TRANSLATE_NOOP("SettingsFile", "Ошибка при чтении файла\nПричина: %1"),
+                        {FileCauseMessage(cause, err)})
+                : TText("SettingsFile",
+                        QT_TRANSLATE_NOOP("SettingsFile", "Ошибка при открытии файла\nПричина: %1"),
+                        {FileCauseMessage(cause, err)});
+    throw EInOutError(message, reading ? EInOutError::faRead : EInOutError::faOpen, FileName, cause,
+                      err);
 }
 
 const uint8_t* TZyGen4FileReader::Take(int n) {

@@ -16,7 +16,9 @@ void TZyGen4FileWriter::WriteInt(int32_t v) {
 }
 
 void TZyGen4FileWriter::RewriteInt(int offset, int32_t v) {
-    if (offset < 0 || offset > Size() - 4) throw EInOutError("Ошибка при записи файла настроек");
+    if (offset < 0 || offset > Size() - 4)
+        throw EInOutError(TText(
+            "SettingsFile", QT_TRANSLATE_NOOP("SettingsFile", "Ошибка при записи файла настроек")));
     const uint32_t u = static_cast<uint32_t>(v);
     for (int i = 0; i < 4; ++i) bytes_[offset + i] = static_cast<uint8_t>(u >> (8 * i));
 }
@@ -39,10 +41,15 @@ void TZyGen4FileWriter::SaveAs(const std::string& FileName) const {
     // can act on.
     const bool writing = r == rfWriteFailed;
     const TFileCause cause = FileCauseOf(FileName, err);
-    throw EInOutError(
-        std::string(writing ? "Ошибка при записи файла настроек. Файл не сохранён, прежний файл "
-                              "не изменён."
-                            : "Ошибка при открытии файла") +
-            "\nПричина: " + FileCauseText(cause, err),
-        writing ? EInOutError::faWrite : EInOutError::faOpen, FileName, cause, err);
+    const TText message =
+        writing ? TText("SettingsFile",
+                        QT_TRANSLATE_NOOP("SettingsFile",
+                                          "Ошибка при записи файла настроек. Файл не сохранён, "
+                                          "прежний файл не изменён.\nПричина: %1"),
+                        {FileCauseMessage(cause, err)})
+                : TText("SettingsFile",
+                        QT_TRANSLATE_NOOP("SettingsFile", "Ошибка при открытии файла\nПричина: %1"),
+                        {FileCauseMessage(cause, err)});
+    throw EInOutError(message, writing ? EInOutError::faWrite : EInOutError::faOpen, FileName,
+                      cause, err);
 }

@@ -23,7 +23,9 @@ void MakeSetupCellFolder(const std::string& optionsFolder) {
     std::filesystem::create_directories(CellFolder(optionsFolder), ec);
     if (ec) {
         const std::string folder = CellFolder(optionsFolder).string();
-        throw EInOutError("Не удалось создать папку " + folder, EInOutError::faWrite, folder,
-                          FileCauseOf(folder, ec.value()), ec.value());
+        throw EInOutError(
+            TText("SettingsFile", QT_TRANSLATE_NOOP("SettingsFile", "Не удалось создать папку %1"),
+                  {folder}),
+            EInOutError::faWrite, folder, FileCauseOf(folder, ec.value()), ec.value());
     }
 }

@@ -34,6 +34,7 @@ TZyGen4SetupOpen::TZyGen4SetupOpen(const std::string& FileName) {
     TZyGen4 scratch(nullptr, driver, ticks, timers);
     scratch.SetAutoUpdate(false);
     if (!scratch.LoadFromFile(FileName)) {
+        message_ = scratch.LastFileMessage();
         error_ = scratch.LastFileError();
         return;
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gen4/ZyGen4Types.h"
+#include "platform/Text.h"
 
 class TZyGen4;
 
@@ -23,7 +24,8 @@ class TZyGen4SetupOpen {
 
     // The file held a whole set-up.
     bool Complete() const { return error_.empty(); }
-    // Why it did not, in words for the operator.
+    // Why it did not, in words for the operator; Error() is its Russian text.
+    const TText& ErrorMessage() const { return message_; }
     const std::string& Error() const { return error_; }
     // The mode the file holds for a channel.
     TZyGen4ModesCommon Mode(TZyGen4ChNames ch) const { return ch == ZGCN_B ? modeB_ : modeA_; }
@@ -35,6 +37,7 @@ class TZyGen4SetupOpen {
 
   private:
     std::vector<uint8_t> record_;  // the generator's record as the scratch one wrote it
+    TText message_;
     std::string error_;
     TZyGen4ModesCommon modeA_ = ZGMdC_off;
     TZyGen4ModesCommon modeB_ = ZGMdC_off;

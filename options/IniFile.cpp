@@ -108,9 +108,14 @@ bool TIniFile::Load(TContent& content) const {
 }
 
 void TIniFile::WriteFailed(int err) const {
-    std::string message = "Не удалось записать файл параметров " + fileName_;
-    if (err != 0) message += "\nПричина: " + FileCauseText(FileCauseOf(fileName_, err), err);
-    throw EIniFileException(message);
+    if (err == 0)
+        throw EIniFileException(
+            TText("IniFile", QT_TRANSLATE_NOOP("IniFile", "Не удалось записать файл параметров %1"),
+                  {fileName_}));
+    throw EIniFileException(
+        TText("IniFile",
+              QT_TRANSLATE_NOOP("IniFile", "Не удалось записать файл параметров %1\nПричина: %2"),
+              {fileName_, FileCauseMessage(FileCauseOf(fileName_, err), err)}));
 }
 
 void TIniFile::Store(const TContent& content) const {

@@ -1,20 +1,26 @@
 #pragma once
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "platform/FileCause.h"
+#include "platform/Text.h"
 
-// Base of every error the program raises; the message is UTF-8 and is shown
-// to the operator as it stands.
+// Base of every error the program raises; the message is UTF-8. An error
+// raised with a TText also carries it, so that the windows show it in their
+// language; the message is then its Russian text.
 class Exception : public std::exception {
   public:
     explicit Exception(std::string message) : message_(std::move(message)) {}
+    explicit Exception(TText text) : message_(text.Russian()), text_(std::move(text)) {}
     const char* what() const noexcept override { return message_.c_str(); }
     const std::string& Message() const { return message_; }
+    const std::optional<TText>& Text() const { return text_; }
 
   private:
     std::string message_;
+    std::optional<TText> text_;
 };
 
 // A file could not be opened, read or written. Where the system said why, the
@@ -28,6 +34,12 @@ class EInOutError : public Exception {
     EInOutError(std::string message, TFileAction action, std::string path, TFileCause cause,
                 int err)
         : Exception(std::move(message)),
+          action_(action),
+          path_(std::move(path)),
+          cause_(cause),
+          err_(err) {}
+    EInOutError(TText text, TFileAction action, std::string path, TFileCause cause, int err)
+        : Exception(std::move(text)),
           action_(action),
           path_(std::move(path)),
           cause_(cause),

@@ -38,29 +38,37 @@ TFileCause FileCauseOf(const std::string& path, int err) {
     }
 }
 
-std::string FileCauseText(TFileCause cause, int err) {
+TText FileCauseMessage(TFileCause cause, int err) {
     switch (cause) {
         case fcMissing:
-            return "файл или папка не найдены";
+            return {"FileCause", QT_TRANSLATE_NOOP("FileCause", "файл или папка не найдены")};
         case fcPermission:
-            return "нет прав доступа";
+            return {"FileCause", QT_TRANSLATE_NOOP("FileCause", "нет прав доступа")};
         case fcFolder:
-            return "это папка, а не файл";
+            return {"FileCause", QT_TRANSLATE_NOOP("FileCause", "это папка, а не файл")};
         case fcNotRegular:
-            return "это не обычный файл (канал или устройство)";
+            return {"FileCause",
+                    QT_TRANSLATE_NOOP("FileCause", "это не обычный файл (канал или устройство)")};
         case fcReadOnly:
-            return "диск доступен только для чтения";
+            return {"FileCause", QT_TRANSLATE_NOOP("FileCause", "диск доступен только для чтения")};
         case fcNoSpace:
-            return "на диске недостаточно места";
+            return {"FileCause", QT_TRANSLATE_NOOP("FileCause", "на диске недостаточно места")};
         case fcQuota:
-            return "превышена дисковая квота";
+            return {"FileCause", QT_TRANSLATE_NOOP("FileCause", "превышена дисковая квота")};
         case fcTooLarge:
-            return "превышен допустимый размер файла";
+            return {"FileCause",
+                    QT_TRANSLATE_NOOP("FileCause", "превышен допустимый размер файла")};
         case fcIO:
-            return "ошибка ввода-вывода";
+            return {"FileCause", QT_TRANSLATE_NOOP("FileCause", "ошибка ввода-вывода")};
         default:
-            return "системная ошибка " + std::to_string(err);
+            return {"FileCause",
+                    QT_TRANSLATE_NOOP("FileCause", "системная ошибка %1"),
+                    {std::to_string(err)}};
     }
+}
+
+std::string FileCauseText(TFileCause cause, int err) {
+    return FileCauseMessage(cause, err).Russian();
 }
 
 std::string FileCauseEnglish(TFileCause cause, int err) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Text.h"
+
 // Why a file could not be opened, read or written, as far as the system tells.
 enum TFileCause : int32_t {
     fcUnknown = 0,  // the errno value says no more (see the error's number)
@@ -21,7 +23,9 @@ enum TFileCause : int32_t {
 // looked at: a folder or a special file.
 TFileCause FileCauseOf(const std::string& path, int err);
 
-// The cause in words, lower case, for the line under a file message:
-// Russian for the window, English for zygen4. fcUnknown names the number.
+// The cause in words, lower case, for the line under a file message: for the
+// window (FileCauseMessage; FileCauseText is its Russian) and in zygen4's
+// English. fcUnknown names the number.
+TText FileCauseMessage(TFileCause cause, int err);
 std::string FileCauseText(TFileCause cause, int err);
 std::string FileCauseEnglish(TFileCause cause, int err);

@@ -18,9 +18,12 @@ std::string TextNumber(double v, int decimals, char decimalPoint) {
     return s;
 }
 
+TTextArg::TTextArg(const TText& t) : phrase(std::make_shared<const TText>(t)) {}
+
 std::string FillText(const std::string& pattern, const std::vector<TTextArg>& args,
                      std::optional<long long> count,
-                     const std::function<std::string(const TTextArg&)>& number) {
+                     const std::function<std::string(const TTextArg&)>& number,
+                     const std::function<std::string(const TText&)>& phrase) {
     std::string out;
     out.reserve(pattern.size() + 16 * args.size());
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -29,7 +32,10 @@ std::string FillText(const std::string& pattern, const std::vector<TTextArg>& ar
         if (c == '%' && next >= '1' && next <= '9' &&
             static_cast<std::size_t>(next - '1') < args.size()) {
             const TTextArg& a = args[static_cast<std::size_t>(next - '1')];
-            out += a.number ? number(a) : a.text;
+            if (a.phrase)
+                out += phrase ? phrase(*a.phrase) : a.phrase->Russian();
+            else
+                out += a.number ? number(a) : a.text;
             ++i;
         } else if (c == '%' && next == 'n' && count) {
             out += std::to_string(*count);

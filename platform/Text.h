@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,15 +13,20 @@
 #define QT_TRANSLATE_NOOP(context, source) source
 #endif
 
-// One value put into a text: words as they are, or a number written in the
-// notation of the interface's language.
+struct TText;
+
+// One value put into a text: words as they are, a number written in the
+// notation of the interface's language, or a phrase of its own (the cause
+// under a file message, a cell's place in a list) made in the same language.
 struct TTextArg {
     std::string text;
     std::optional<double> number;
     int decimals = -1;  // digits after the point; -1: the fewest that read back the same
+    std::shared_ptr<const TText> phrase;
 
     TTextArg(std::string t) : text(std::move(t)) {}  // NOLINT: words convert implicitly
     TTextArg(const char* t) : text(t) {}             // NOLINT
+    TTextArg(const TText& t);                        // NOLINT: so do phrases
     static TTextArg Number(double v, int decimals = -1) {
         TTextArg a{std::string()};
         a.number = v;
@@ -51,7 +57,9 @@ struct TText {
 std::string TextNumber(double v, int decimals, char decimalPoint);
 
 // Puts `args` and `count` into `pattern` in one pass, so an argument holding
-// "%2" stays as it is. Numbers are written by `number`.
+// "%2" stays as it is. Numbers are written by `number`, phrases made by
+// `phrase` (in Russian when it is empty).
 std::string FillText(const std::string& pattern, const std::vector<TTextArg>& args,
                      std::optional<long long> count,
-                     const std::function<std::string(const TTextArg&)>& number);
+                     const std::function<std::string(const TTextArg&)>& number,
+                     const std::function<std::string(const TText&)>& phrase = {});

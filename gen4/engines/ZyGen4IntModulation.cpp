@@ -68,7 +68,9 @@ constexpr int kHalfTableMemory = 4096;
 // Where channel B's table starts when both channels have one.
 constexpr int kChBTableStart = 4096;
 
-const char* const kDividerOverflow = "Переполнение делителя! (> FF80 или > FF00 )";
+TText DividerOverflow() {
+    return {"TZyGen4", QT_TRANSLATE_NOOP("TZyGen4", "Переполнение делителя! (> FF80 или > FF00 )")};
+}
 
 // A code as the table's centre or deviation: unsigned 32-bit, except that an
 // amplitude code below 0 (no output) counts as 0 rather than as 4294967295.
@@ -157,9 +159,9 @@ unsigned TZyGen4IntModulation::GetLa(unsigned Fm, bool SingleCh, bool IsFreq, un
     // number exceeds both limits.
     const double readingsPerSecond = static_cast<double>(Fm) * static_cast<double>(Cnt);
     const double d = readingsPerSecond > 0 ? std::ceil(kTimeBase / readingsPerSecond) : 0.0;
-    if (!(d >= 1.0 && d <= 65536.0)) throw Exception(kDividerOverflow);
+    if (!(d >= 1.0 && d <= 65536.0)) throw Exception(DividerOverflow());
     const uint32_t la = 65536u - static_cast<uint32_t>(d);
-    if (la > (SingleCh ? 0xFF80u : 0xFF00u)) throw Exception(kDividerOverflow);
+    if (la > (SingleCh ? 0xFF80u : 0xFF00u)) throw Exception(DividerOverflow());
     return la;
 }
 

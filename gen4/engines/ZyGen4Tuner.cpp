@@ -41,7 +41,9 @@ void TZyGen4Tuner::UpdateADCTimer() {
     if (!channel_->Gen()->GetActive() || channel_->Mode() != ZGMdC_tuning) return;
     timerId_ = channel_->Gen()->Timers().SetTimer(static_cast<uint32_t>(ADCTimerInterval_),
                                                   [this] { ADCTimer(); });
-    if (timerId_ == 0) throw EOutOfResources("Невозможно создать таймер!");
+    if (timerId_ == 0)
+        throw EOutOfResources(
+            TText("TZyGen4", QT_TRANSLATE_NOOP("TZyGen4", "Невозможно создать таймер!")));
 }
 
 void TZyGen4Tuner::StopADCTimer() {

@@ -334,6 +334,11 @@ TEST(IniFile, FailedWriteLeavesTheOldFileAndRaises) {
         } catch (const EIniFileException& e) {
             EXPECT_EQ(e.Message().rfind("Не удалось записать файл параметров " + c.file, 0), 0u)
                 << e.Message();
+            // The window's text: one sentence, the cause (when known) a phrase of its own.
+            ASSERT_TRUE(e.Text().has_value());
+            EXPECT_EQ(e.Text()->Russian(), e.Message());
+            const bool cause = e.Message().find("\nПричина: ") != std::string::npos;
+            EXPECT_EQ(e.Text()->args.size() == 2 && e.Text()->args[1].phrase, cause);
         }
         EXPECT_EQ(Dir::Read(path), old);
         // No temporary file is left behind.

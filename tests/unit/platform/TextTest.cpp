@@ -16,7 +16,22 @@ TEST(Text, ArgumentsGoInOncePerPlaceAndNumbersFollowTheLanguage) {
         {{"T", "%n файлов", {}, 5}, "5 файлов"},
         // A place with no argument, and a lone percent, stay.
         {{"T", "%3 из 100%", {"x"}}, "%3 из 100%"},
+        // A phrase is made whole, with its own arguments, where it goes.
+        {{"T", "Ошибка\nПричина: %1", {TText("C", "ошибка %1", {TTextArg::Number(5)})}},
+         "Ошибка\nПричина: ошибка 5"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.text.Russian(), c.russian) << c.text.source;
     EXPECT_EQ(TextNumber(0.1, -1, '.'), "0.1");
+}
+
+// A phrase inside a text is made by the caller's `phrase`, so that it comes
+// out in the same language as the text around it.
+TEST(Text, PhrasesAreMadeByTheCaller) {
+    const TText inner("C", "нет прав %1", {TTextArg::Number(1.5)});
+    const TText outer("C", "%1: %2", {"файл", inner});
+    const auto number = [](const TTextArg& a) { return TextNumber(*a.number, a.decimals, '.'); };
+    const auto phrase = [&](const TText& t) {
+        return "<" + FillText(t.source, t.args, t.count, number) + ">";
+    };
+    EXPECT_EQ(FillText(outer.source, outer.args, {}, number, phrase), "файл: <нет прав 1.5>");
 }
