@@ -6,6 +6,8 @@
 #include <QTranslator>
 #include <string>
 
+#include "platform/Exceptions.h"
+
 namespace {
 
 QString& LanguageRef() {
@@ -44,9 +46,13 @@ bool InstallInterfaceLanguage(const QString& setting, const QString& folder) {
         delete own;
     if (!found && language != QLatin1String("ru")) {
         LanguageRef() = QStringLiteral("ru");
+        QLocale::setDefault(InterfaceLocale());
         return false;
     }
     LanguageRef() = language;
+    // Numbers on screen follow the language too (the edits read both
+    // separators).
+    QLocale::setDefault(InterfaceLocale());
     // Qt speaks English by itself; for Russian its own texts follow when Qt's
     // translations are installed.
     if (language != QLatin1String("en")) {
@@ -77,6 +83,13 @@ QString ShowText(const TText& text) {
                               : locale.toString(*a.number, 'f', QLocale::FloatingPointShortest);
         return s.toStdString();
     };
-    // The count was put in by the translation; what is left are the arguments.
-    return QString::fromStdString(FillText(pattern.toStdString(), text.args, {}, number));
+    // The count was put in by the translation; what is left are the arguments,
+    // phrases among them made in the same language.
+    const auto phrase = [](const TText& t) { return ShowText(t).toStdString(); };
+    return QString::fromStdString(FillText(pattern.toStdString(), text.args, {}, number, phrase));
+}
+
+QString ShowError(const std::exception& e) {
+    const auto* own = dynamic_cast<const Exception*>(&e);
+    return own && own->Text() ? ShowText(*own->Text()) : QString::fromUtf8(e.what());
 }

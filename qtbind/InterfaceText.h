@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <exception>
 
 #include "platform/Text.h"
 
@@ -38,3 +39,7 @@ QString TranslationsFolder();
 // catalogue's translation of its source (with its plural form for the
 // count), the arguments put in, numbers written as the language writes them.
 QString ShowText(const TText& text);
+
+// An error's message in the interface's language: the text it was raised
+// with, else its message as it stands.
+QString ShowError(const std::exception& e);
