@@ -24,6 +24,7 @@
 #include "scpi/ScpiInstrumentTree.h"
 #include "scpi/ScpiMessage.h"
 #include "scpi/ScpiText.h"
+#include "steps/StepPlayer.h"
 
 namespace {
 
@@ -134,6 +135,47 @@ std::string TScpiEngine::ExecuteLine(const TScpiLineBuffer::TItem& item) {
 }
 
 std::string TScpiEngine::Execute(std::string_view message) {
+    // A host that ran a message while another waited has dropped the first.
+    waiting_ = false;
+    rest_ = std::string(message);
+    responses_.clear();
+    path_.clear();
+    return Continue();
+}
+
+std::string TScpiEngine::Resume() {
+    if (!waiting_ || ListBusy()) return {};
+    return Continue();
+}
+
+void TScpiEngine::DropWait() {
+    waiting_ = false;
+    rest_.clear();
+    responses_.clear();
+}
+
+std::string TScpiEngine::Continue() {
+    for (;;) {
+        if (waiting_) {
+            // The list the message waited for has ended.
+            waiting_ = false;
+            if (waitAnswers_) responses_.push_back("1");
+        }
+        RunPart();
+        // Nothing to wait for when the list did not start or has ended
+        // already.
+        if (waiting_ && ListBusy()) return {};
+        if (!waiting_) break;
+    }
+    const std::vector<std::string> responses = std::move(responses_);
+    responses_.clear();
+    if (responses.empty()) return {};
+    std::string out;
+    for (const auto& r : responses) out += (out.empty() ? "" : ";") + r;
+    return ScpiPrintable(out) + "\n";
+}
+
+void TScpiEngine::RunPart() {
     if (BeforeMessage) BeforeMessage();
     inMessage_ = true;
     struct TLeave {
@@ -141,21 +183,28 @@ std::string TScpiEngine::Execute(std::string_view message) {
         ~TLeave() { inMessage = false; }
     } leave{inMessage_};
     linkFailed_ = false;
-    path_.clear();
     opcPending_ = false;
-    std::vector<std::string> responses;
+    const std::string text = std::move(rest_);
+    rest_.clear();
     try {
-        for (std::string_view unit : SplitScpiMessage(message)) {
+        for (std::string_view unit : SplitScpiMessage(text)) {
             try {
-                RunUnit(unit, responses);
+                RunUnit(unit, responses_);
             } catch (...) {
                 PushCaught();
+            }
+            if (std::exchange(waitRequested_, false)) {
+                // The rest runs once the list has ended.
+                waiting_ = true;
+                rest_ =
+                    text.substr(static_cast<std::size_t>(unit.data() + unit.size() - text.data()));
+                break;
             }
         }
     } catch (...) {
         PushCaught();
     }
-    const bool changed = held_;
+    bool changed = held_;
     if (held_) {
         try {
             Release();
@@ -163,20 +212,20 @@ std::string TScpiEngine::Execute(std::string_view message) {
             PushCaught();
         }
     }
+    if (listStartPending_) {
+        changed = true;
+        StartPendingList();
+    }
     // Every operation is complete once the message, with its cycle, is done.
     if (opcPending_) esr_ |= kEsrOperationComplete;
     if (changed && AfterChange) AfterChange();
-    if (responses.empty()) return {};
-    std::string out;
-    for (const auto& r : responses) out += (out.empty() ? "" : ";") + r;
-    return ScpiPrintable(out) + "\n";
 }
 
 void TScpiEngine::RunUnit(std::string_view text, std::vector<std::string>& responses) {
     const TScpiUnit unit = ParseScpiUnit(text);
     if (unit.common) {
         std::string response = RunCommon(unit);
-        if (unit.query) responses.push_back(std::move(response));
+        if (unit.query && !waitRequested_) responses.push_back(std::move(response));
         return;
     }
     const TScpiTree::TMatch match =
@@ -237,13 +286,24 @@ std::string TScpiEngine::RunCommon(const TScpiUnit& unit) {
         return identity_.maker + "," + identity_.model + "," + identity_.serial + "," +
                identity_.version;
     if (name == "*RST") Reset();
+    // A finite list is an operation that completes when it has played.
+    if ((name == "*OPC" && unit.query) || name == "*WAI") {
+        if (ListBusy()) {
+            waitRequested_ = true;
+            waitAnswers_ = unit.query;
+            return {};
+        }
+    }
     if (name == "*CLS") {
         errors_.Clear();
         esr_ = 0;
     }
     if (name == "*OPC") {
         if (unit.query) return "1";
-        opcPending_ = true;
+        if (ListBusy())
+            opcAfterList_ = true;
+        else
+            opcPending_ = true;
     }
     if (name == "*ESR") {
         const uint8_t value = esr_;
@@ -379,6 +439,9 @@ bool& TScpiEngine::ExternalSource(int channel, TZyGen4AFPModes kind) {
 }
 
 void TScpiEngine::Reset() {
+    StopList();
+    listStartPending_ = false;
+    lists_.Clear();
     Hold();
     TZyGen4FileWriter out;
     ZyGen4StartValues().WriteDataToFile(out);
@@ -452,4 +515,64 @@ void TScpiEngine::RecallCell(int cell) {
 
 TScpiErrorQueue& TScpiEngine::Errors() {
     return errors_;
+}
+
+void TScpiEngine::SetStepPlayer(TStepPlayer* player) {
+    playerListeners_.clear();
+    player_ = player;
+    if (!player_) return;
+    playerListeners_.push_back(player_->RowPlayed.Add([this](std::size_t) {
+        // The first row plays inside the message, which fires AfterChange.
+        if (!inMessage_ && AfterChange) AfterChange();
+    }));
+    playerListeners_.push_back(player_->Ended.Add([this] {
+        if (std::exchange(opcAfterList_, false)) esr_ |= kEsrOperationComplete;
+        // A failure inside a message is that message's error already.
+        if (player_->Failed() && !inMessage_)
+            PushError(seHardwareError, LinkFailureText(gen_.FailedTransfer()) +
+                                           " while the list played (" +
+                                           FtStatusInfo().Name(gen_.Status()) + ")");
+    }));
+}
+
+bool TScpiEngine::ListBusy() const {
+    return listStartPending_ || (player_ && player_->Playing() && player_->Options().count != 0);
+}
+
+bool TScpiEngine::ListPlays(int channel) const {
+    return player_ && player_->Playing() && player_->Drives(channel == 2 ? 1 : 0);
+}
+
+void TScpiEngine::StartList() {
+    if (!player_) throw TScpiError{seExecutionError, "no list player"};
+    lists_.Build();  // refuses an empty list or lengths that differ now
+    if (!gen_.GetActive()) throw TScpiError{seExecutionError, "not connected"};
+    listStartPending_ = true;
+}
+
+void TScpiEngine::StopList() {
+    listStartPending_ = false;
+    if (player_ && player_->Playing()) player_->Stop();
+}
+
+void TScpiEngine::StartPendingList() {
+    listStartPending_ = false;
+    // An *OPC of this message is for the list it starts, not for the one
+    // this start stops.
+    const bool opc = std::exchange(opcAfterList_, false);
+    try {
+        const std::optional<TStepFault> fault =
+            player_->Start(lists_.Build(), TStepPlayOptions{lists_.count, lists_.upDown});
+        if (fault)
+            PushError(fault->kind == TStepFault::fkRange ? seDataOutOfRange : seExecutionError,
+                      StepFaultTextEnglish(*fault));
+    } catch (...) {
+        PushCaught();
+    }
+    if (opc) {
+        if (ListBusy())
+            opcAfterList_ = true;
+        else
+            esr_ |= kEsrOperationComplete;
+    }
 }

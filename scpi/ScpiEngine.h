@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +13,10 @@
 #include "scpi/ScpiErrorQueue.h"
 #include "scpi/ScpiLineBuffer.h"
 #include "scpi/ScpiMessage.h"
+#include "scpi/ScpiStepList.h"
 #include "scpi/ScpiTree.h"
 
+class TStepPlayer;
 class TZyGen4;
 class TZyGen4SetupHistory;
 struct TPropertyDef;
@@ -59,6 +62,25 @@ class TScpiEngine {
     // The history SYSTem:UNDO and SYSTem:REDO step through (not owned);
     // without one both are refused (-200).
     void SetHistory(TZyGen4SetupHistory* history) { history_ = history; }
+
+    // The player LIST mode plays with (not owned; either may go first once
+    // the other is taken off with SetStepPlayer(nullptr)); without one,
+    // FREQuency:MODE LIST is refused (-200). Each row it plays outside a
+    // message fires AfterChange, so the windows follow the list.
+    void SetStepPlayer(TStepPlayer* player);
+
+    // *OPC? and *WAI wait while a finite list plays: the message stops there
+    // and its answer is held back. Meanwhile the host runs no other message
+    // (whose answers would come first) and calls Resume from its loop now and
+    // then; the list plays on, from the host's timers.
+    bool Waiting() const { return waiting_; }
+    // Once the list has ended (or stopped): the rest of the waiting message
+    // runs and its whole answer comes back, as from Execute; "" while it
+    // still waits, or when nothing waits.
+    std::string Resume();
+    // The client that sent the waiting message has gone: the message is
+    // dropped with its answer; the list plays on.
+    void DropWait();
 
     // A fault found outside a message, such as a line that was too long.
     void PushError(int code, const std::string& detail = {});
@@ -113,8 +135,27 @@ class TScpiEngine {
     void RecallCell(int cell);
     TScpiErrorQueue& Errors();
 
+    // The LIST subsystem: the columns, dwell, count and direction as sent.
+    TScpiStepList& Lists() { return lists_; }
+    // FREQuency:MODE LIST: checks the list now (-221 for lengths that
+    // differ, -200 without a list, a player or the link) and starts it once
+    // the message's cycle has run.
+    void StartList();
+    // FREQuency:MODE CW: stops the list that plays, its last row's values
+    // left in place.
+    void StopList();
+    // A list plays that sets channel 1's or 2's carrier.
+    bool ListPlays(int channel) const;
+
   private:
+    // Runs the pending text until its end or a unit that waits; then the
+    // cycle, the list's start and the answer once nothing waits.
+    std::string Continue();
+    void RunPart();
     void RunUnit(std::string_view text, std::vector<std::string>& responses);
+    // A finite list plays, or is about to start with this message.
+    bool ListBusy() const;
+    void StartPendingList();
     std::string RunCommon(const TScpiUnit& unit);
     // Ends a hold: one update cycle (as "Обновить" does).
     void Release();
@@ -146,4 +187,16 @@ class TScpiEngine {
 
     TZyGen4ModesCommon armed_[2] = {ZGMdC_gen, ZGMdC_gen};
     bool external_[2][3] = {};
+
+    TScpiStepList lists_;
+    TStepPlayer* player_ = nullptr;
+    std::vector<TSubscription> playerListeners_;
+    bool listStartPending_ = false;  // FREQuency:MODE LIST in this message
+    bool opcAfterList_ = false;      // *OPC while a finite list played
+    // The message being run: the text not yet run, the answers so far.
+    std::string rest_;
+    std::vector<std::string> responses_;
+    bool waitRequested_ = false;  // the unit just run waits for the list
+    bool waiting_ = false;        // the message waits (*OPC? or *WAI)
+    bool waitAnswers_ = false;    // it was *OPC?, which answers 1 then
 };

@@ -18,7 +18,9 @@
 #include "scpi/ScpiCall.h"
 #include "scpi/ScpiEngine.h"
 #include "scpi/ScpiError.h"
+#include "scpi/ScpiStepList.h"
 #include "scpi/ScpiText.h"
+#include "steps/StepList.h"
 
 namespace {
 
@@ -168,6 +170,12 @@ TPropertyValue Enum(int32_t value) {
     return v;
 }
 
+// The level in dB of full scale the level commands take: from one amplitude
+// code step to full scale.
+double MinLevelDb() {
+    return TZyGen4::Conv_AmplTodB(TZyGen4::Conv_CodeToAmpl(0));
+}
+
 // The internal modulation engine, whose limits the AM, FM and PM settings take.
 using TIM = TZyGen4IntModulation;
 
@@ -262,8 +270,7 @@ void AddOutputAndCarrier(TScpiTree& tree) {
     Number(tree, "[SOURce#:]PHASe[:ADJust]", "@.Phase", ukDegree, 0, 0,
            std::nextafter(TZyGen4Channel::kPhaseLimit, 0.0));
 
-    // The level in dB of full scale; the smallest is one amplitude code step.
-    const double minDb = TZyGen4::Conv_AmplTodB(TZyGen4::Conv_CodeToAmpl(0));
+    const double minDb = MinLevelDb();
     auto power = [minDb](const TScpiCall& call) {
         return TScpiRange{minDb, 0.0, [&call] {
                               return TZyGen4::Conv_AmplTodB(
@@ -327,6 +334,133 @@ void AddModes(TScpiTree& tree) {
         tuner->GetADCValue();
         return std::to_string(tuner->ADCValue());
     });
+}
+
+// A column of the LIST subsystem: one value per row in the SCPI unit of
+// `kind`, kept in the list's unit (the SCPI value times 10^exponent), as
+// the channel's own command for `prop` takes it. The whole column is refused
+// when one value is not taken, naming its point.
+void ListColumn(TScpiTree& tree, const char* pattern, TScpiStepList::TQuantity q, std::string prop,
+                TScpiUnitKind kind, int exponent, double min, double max) {
+    tree.Add(
+        pattern,
+        [=](TScpiCall& call) {
+            if (call.params.empty()) throw TScpiError{seMissingParameter, {}};
+            const TStepColumn column = ScpiStepColumn(call.channel, q);
+            // DEFault: the channel's value as constructed, in the SCPI unit.
+            const double start = Def(PathFor(prop, call)).get(ZyGen4StartValues()).d;
+            const TScpiRange range{min, max, [=] {
+                                       return q == TScpiStepList::sqPower
+                                                  ? TZyGen4::Conv_AmplTodB(start)
+                                                  : ScaleByPow10(start, -exponent);
+                                   }};
+            std::vector<double> values;
+            for (std::size_t i = 0; i < call.params.size(); ++i) {
+                const std::string point =
+                    PathFor(prop, call) + " list point " + std::to_string(i + 1);
+                const double x = NumberArg(call, i, kind, range, point, exponent);
+                if (!StepValueOk(column, x))
+                    throw TScpiError{seDataOutOfRange,
+                                     point + " " + FormatScpiNumber(ScaleByPow10(x, -exponent))};
+                values.push_back(x);
+            }
+            call.engine.Lists().SetColumn(call.channel, q, std::move(values));
+        },
+        [=](TScpiCall& call) {
+            ExpectParams(call, 0);
+            std::string out;
+            for (double x : call.engine.Lists().Column(call.channel, q))
+                out += (out.empty() ? "" : ",") + FormatScpiNumber(ScaleByPow10(x, -exponent));
+            return out;
+        },
+        {prop});
+}
+
+void AddLists(TScpiTree& tree) {
+    const double maxHz = TZyGen4Channel::kMaxFrequency * 1000.0;
+    ListColumn(tree, "[SOURce#:]LIST:FREQuency", TScpiStepList::sqFrequency, "@.Frequency", ukHertz,
+               -3, 0, maxHz);
+    ListColumn(tree, "[SOURce#:]LIST:POWer", TScpiStepList::sqPower, "@.Amplitude", ukDecibel, 0,
+               MinLevelDb(), 0.0);
+    ListColumn(tree, "[SOURce#:]LIST:PHASe", TScpiStepList::sqPhase, "@.Phase", ukDegree, 0, 0,
+               std::nextafter(TZyGen4Channel::kPhaseLimit, 0.0));
+    // The dwell in s, one for every row or one per row; kept in ms.
+    tree.Add(
+        "[SOURce#:]LIST:DWELl",
+        [](TScpiCall& call) {
+            if (call.params.empty()) throw TScpiError{seMissingParameter, {}};
+            std::vector<double> ms;
+            for (std::size_t i = 0; i < call.params.size(); ++i)
+                ms.push_back(NumberArg(call, i, ukSecond,
+                                       {0, ScaleByPow10(kMaxDwellMs, -3), [] { return 0.0; }},
+                                       "list dwell point " + std::to_string(i + 1), 3));
+            call.engine.Lists().SetDwell(std::move(ms));
+        },
+        [](TScpiCall& call) {
+            ExpectParams(call, 0);
+            const std::vector<double>& ms = call.engine.Lists().Dwell();
+            if (ms.empty()) return std::string("0");
+            std::string out;
+            for (double x : ms)
+                out += (out.empty() ? "" : ",") + FormatScpiNumber(ScaleByPow10(x, -3));
+            return out;
+        });
+    // Passes over the list, or INFinite: until FREQuency:MODE CW.
+    constexpr double kMaxCount = 1e9;
+    const TScpiRange countRange{1, kMaxCount, [] { return 1.0; }};
+    tree.Add(
+        "[SOURce#:]LIST:COUNt",
+        [countRange](TScpiCall& call) {
+            ExpectParams(call, 1);
+            const TScpiParam& p = call.params[0];
+            const std::string word = ScpiUpper(p.text);
+            // 9.9E37 stands for infinity in SCPI, as in the query's answer.
+            if ((p.kind == TScpiParam::pkCharacter && (word == "INF" || word == "INFINITE")) ||
+                (p.kind == TScpiParam::pkNumber && p.unit.empty() && p.number >= 9.9e37)) {
+                call.engine.Lists().count = 0;
+                return;
+            }
+            const double n = NumberArg(call, 0, ukNone, countRange, "list count");
+            if (n != std::floor(n))
+                throw TScpiError{seIllegalParameterValue, "list count " + FormatScpiNumber(n)};
+            call.engine.Lists().count = static_cast<std::size_t>(n);
+        },
+        [countRange](TScpiCall& call) {
+            double limit;
+            if (NumberQueryLimit(call, countRange, limit)) return FormatScpiNumber(limit);
+            const std::size_t n = call.engine.Lists().count;
+            return FormatScpiNumber(n == 0 ? HUGE_VAL : static_cast<double>(n));
+        });
+    tree.Add(
+        "[SOURce#:]LIST:DIRection",
+        [](TScpiCall& call) {
+            ExpectParams(call, 1);
+            call.engine.Lists().upDown =
+                ChoiceArg(call, 0, {"UP", "UPDown"}, "list direction") == 1;
+        },
+        [](TScpiCall& call) {
+            ExpectParams(call, 0);
+            return std::string(call.engine.Lists().upDown ? "UPD" : "UP");
+        });
+    tree.Add("[SOURce#:]LIST:POINts", nullptr, [](TScpiCall& call) {
+        ExpectParams(call, 0);
+        return std::to_string(call.engine.Lists().Points());
+    });
+    // LIST plays the list (both channels' columns), CW stops it.
+    tree.Add(
+        "[SOURce#:]FREQuency:MODE",
+        [](TScpiCall& call) {
+            ExpectParams(call, 1);
+            if (ChoiceArg(call, 0, {"CW", "LIST"}, "frequency mode") == 1)
+                call.engine.StartList();
+            else
+                call.engine.StopList();
+        },
+        [](TScpiCall& call) {
+            ExpectParams(call, 0);
+            return std::string(call.engine.ListPlays(call.channel) ? "LIST" : "CW");
+        },
+        {"@.Frequency", "@.Amplitude", "@.Phase"});
 }
 
 void AddSystem(TScpiTree& tree) {
@@ -403,5 +537,6 @@ void AddSystem(TScpiTree& tree) {
 void AddInstrumentCommands(TScpiTree& tree) {
     AddOutputAndCarrier(tree);
     AddModes(tree);
+    AddLists(tree);
     AddSystem(tree);
 }
