@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/Exceptions.h"
+#include "qtbind/InterfaceText.h"
 #include "qtbind/MessageBox.h"
 
 namespace {
@@ -50,7 +51,7 @@ void TZyApplication::HandleException() noexcept {
             // active-state change.
             return;
         } catch (const std::exception& e) {
-            text = QString::fromUtf8(e.what());
+            text = ShowError(e);
         } catch (...) {
         }
         TMessageBox::Show(QApplication::activeWindow(), text, Title(), miError, mbOK);

@@ -32,6 +32,7 @@
 #include "platform/Exceptions.h"
 #include "platform/ReplaceFile.h"
 #include "qtbind/BusyCursor.h"
+#include "qtbind/InterfaceText.h"
 #include "qtbind/MessageBox.h"
 #include "ui/Icons.h"
 #include "ui/MaskEdit.h"
@@ -185,9 +186,9 @@ bool TSetupFiles::RestoreLast() {
     QString failure;
     try {
         setup = std::make_unique<TZyGen4SetupOpen>(LocalName(path));
-        if (!setup->Complete()) failure = QString::fromStdString(setup->Error());
+        if (!setup->Complete()) failure = ShowText(setup->ErrorMessage());
     } catch (const Exception& e) {
-        failure = QString::fromStdString(e.what());
+        failure = ShowError(e);
     }
     if (!failure.isEmpty()) {
         // Set aside, so the next start neither trips over it nor says it again.
@@ -229,9 +230,9 @@ bool TSetupFiles::OpenSetup(const QString& fileName) {
         TBusyCursor busy;
         try {
             setup = std::make_unique<TZyGen4SetupOpen>(LocalName(path));
-            if (!setup->Complete()) failure = QString::fromStdString(setup->Error());
+            if (!setup->Complete()) failure = ShowText(setup->ErrorMessage());
         } catch (const Exception& e) {
-            failure = QString::fromStdString(e.what());
+            failure = ShowError(e);
             RecentFiles->DropMissing();
         }
     }
@@ -315,7 +316,7 @@ bool TSetupFiles::SaveSetup(const QString& fileName) {
         try {
             SaveSetupFile(*gen_, LocalName(path), start[0], start[1]);
         } catch (const Exception& e) {
-            failure = QString::fromStdString(e.what());
+            failure = ShowError(e);
         }
     }
     if (!failure.isEmpty()) {

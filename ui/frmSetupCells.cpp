@@ -16,6 +16,7 @@
 #include "options/ZyAppOptionsRepository.h"
 #include "platform/Exceptions.h"
 #include "qtbind/BusyCursor.h"
+#include "qtbind/InterfaceText.h"
 #include "qtbind/MessageBox.h"
 #include "ui/MaskEdit.h"
 #include "ui/SetupFiles.h"
@@ -120,9 +121,9 @@ void TfrmSetupCells::ShowCells() {
             // shown so before anyone tries.
             try {
                 const TZyGen4SetupOpen setup(QFile::encodeName(path).toStdString());
-                why = QString::fromStdString(setup.Error());
+                if (!setup.Complete()) why = ShowText(setup.ErrorMessage());
             } catch (const Exception& e) {
-                why = QString::fromUtf8(e.what());
+                why = ShowError(e);
             }
             state = why.isEmpty() ? csSaved : csDamaged;
             text = why.isEmpty() ? SavedTime(path) : QStringLiteral("повреждена");
@@ -150,10 +151,10 @@ bool TfrmSetupCells::SaveCell(int cell) {
     try {
         MakeSetupCellFolder(folder_);
     } catch (const Exception& e) {
-        TMessageBox::Show(this,
-                          QStringLiteral("Не удалось сохранить настройки в файл\n%1\n%2")
-                              .arg(path, QString::fromUtf8(e.what())),
-                          QStringLiteral("Настройки генератора"), miError);
+        TMessageBox::Show(
+            this,
+            QStringLiteral("Не удалось сохранить настройки в файл\n%1\n%2").arg(path, ShowError(e)),
+            QStringLiteral("Настройки генератора"), miError);
         return false;
     }
     const bool saved = files_->SaveSetup(path);
