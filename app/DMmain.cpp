@@ -133,26 +133,24 @@ void TDMmain::ApplyGenOptions() {
         const double ref = RefFreqOption->Value();
         const int scale = FreqScaleOption->Value();
         const QString file = QString::fromStdString(zyAppOptionsRep_->FileName());
+        // Each message ends with the clock the generator runs on instead.
+        const QString intRef = FloatToStr(TZyGen4::kIntRefFreq);
+        const QString intScale = QString::number(TZyGen4::kIntFreqScale);
         QString problem;
         if (!refusedRefFreq_.isEmpty())
-            problem = QStringLiteral(
-                          "Опорная частота \"%1\" в файле параметров %2 должна быть числом "
-                          "больше 0 и не больше %3 МГц.")
-                          .arg(refusedRefFreq_, file, FloatToStr(kMaxRefFreq));
+            problem = tr("Опорная частота \"%1\" в файле параметров %2 должна быть числом "
+                         "больше 0 и не больше %3 МГц.\nГенератор тактируется от внутреннего "
+                         "источника опорной частоты: %4 МГц × %5.")
+                          .arg(refusedRefFreq_, file, FloatToStr(kMaxRefFreq), intRef, intScale);
         else if (!(ref * scale <= TZyGen4::kMaxGenFreq))
-            problem = QStringLiteral(
-                          "Результирующая частота %1 МГц (%2 МГц × %3) в файле параметров %4 "
-                          "выше наибольшей тактовой частоты генератора %5 МГц.")
+            problem = tr("Результирующая частота %1 МГц (%2 МГц × %3) в файле параметров %4 "
+                         "выше наибольшей тактовой частоты генератора %5 МГц.\nГенератор "
+                         "тактируется от внутреннего источника опорной частоты: %6 МГц × %7.")
                           .arg(FloatToStr(ref * scale), FloatToStr(ref), QString::number(scale),
-                               file, FloatToStr(TZyGen4::kMaxGenFreq));
+                               file, FloatToStr(TZyGen4::kMaxGenFreq), intRef, intScale);
         if (!problem.isEmpty()) {
             UseExtFreqOption->SetValue(false);
-            TMessageBox::Show(MainWindow,
-                              problem + QStringLiteral("\nГенератор тактируется от внутреннего "
-                                                       "источника опорной частоты: %1 МГц × %2.")
-                                            .arg(FloatToStr(TZyGen4::kIntRefFreq),
-                                                 QString::number(TZyGen4::kIntFreqScale)),
-                              QStringLiteral("Параметры"), miWarning, mbOK);
+            TMessageBox::Show(MainWindow, problem, tr("Параметры"), miWarning, mbOK);
         }
     }
     refusedRefFreq_.clear();
@@ -205,29 +203,27 @@ void TDMmain::OldZyGenOverModulation(TZyGen4Channel* ch, double val) {
     QString text;
     switch (ch->Mode()) {
         case ZGMdC_tuning:
-            caption = QStringLiteral("Ручная подстройка");
+            caption = tr("Ручная подстройка");
             break;
         case ZGMdC_IntModulation:
         case ZGMdC_DDSMod:
-            caption = QStringLiteral("Внутренняя модуляция");
+            caption = tr("Внутренняя модуляция");
             break;
         case ZGMdC_ExtModulation:
         case ZGMdC_ExtModulationA12:
         case ZGMdC_ExtModulationAB1:
-            caption = QStringLiteral("Внешняя модуляция");
+            caption = tr("Внешняя модуляция");
             break;
         default:
-            caption = QStringLiteral("Перемодуляция");
+            caption = tr("Перемодуляция");
             break;
     }
     if (ch->Mode() == ZGMdC_tuning)
-        text = QStringLiteral(
-                   "Канал %1: возможно переполнение регистра амплитуды.\nИсправить уровень "
-                   "сигнала?")
+        text = tr("Канал %1: возможно переполнение регистра амплитуды.\nИсправить уровень "
+                  "сигнала?")
                    .arg(letter);
     else
-        text = QStringLiteral(
-                   "Канал %1: обнаружено наличие перемодуляции.\nИсправить уровень сигнала?")
+        text = tr("Канал %1: обнаружено наличие перемодуляции.\nИсправить уровень сигнала?")
                    .arg(letter);
     if (TMessageBox::Show(MainWindow, text, caption, miNone, mbYesNo) != mrYes) return;
     TBusyCursor busy;

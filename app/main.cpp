@@ -38,7 +38,12 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Универсальный двухканальный генератор Тайра-9");
+// The program's title, in the interface's language once it is chosen.
+const char* const kTitleSource =
+    QT_TRANSLATE_NOOP("ZyPanel", "Универсальный двухканальный генератор Тайра-9");
+QString Title() {
+    return QCoreApplication::translate("ZyPanel", kTitleSource);
+}
 
 const QString kHelpFile = QStringLiteral("ZyPanel.chm");
 
@@ -55,7 +60,7 @@ const QCommandLineOption kListOption(
 
 // The program's command line.
 void SetUpParser(QCommandLineParser& parser) {
-    parser.setApplicationDescription(kTitle);
+    parser.setApplicationDescription(Title());
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(kDeviceOption);
@@ -69,7 +74,7 @@ void SetUpParser(QCommandLineParser& parser) {
 // The --help text's description names the help folder; it needs the
 // application object for the program's own folder.
 void DescribeWithHelpFolder(QCommandLineParser& parser) {
-    parser.setApplicationDescription(kTitle + QStringLiteral("\nHelp pages: ") +
+    parser.setApplicationDescription(Title() + QStringLiteral("\nHelp pages: ") +
                                      QDir::toNativeSeparators(THtmlHelp::PagesFolder(kHelpFile)));
 }
 
@@ -115,9 +120,10 @@ TMakeMonitorWindow LoadMonitorModule(QLibrary& module) {
     module.setFileName(ModulePath(QStringLiteral("zypanel-monitor.so")));
     if (auto make = reinterpret_cast<TMakeMonitorWindow>(module.resolve(kMakeMonitorWindowName)))
         return make;
-    throw Exception(QStringLiteral("Монитор недоступен: не загружается модуль %1.\n%2")
-                        .arg(QDir::toNativeSeparators(module.fileName()), module.errorString())
-                        .toStdString());
+    throw Exception(
+        QCoreApplication::translate("ZyPanel", "Монитор недоступен: не загружается модуль %1.\n%2")
+            .arg(QDir::toNativeSeparators(module.fileName()), module.errorString())
+            .toStdString());
 }
 
 // The stored language of the windows ([Common] Language: system, ru or en);
@@ -167,12 +173,13 @@ int main(int argc, char** argv) {
     IgnoreFileSizeSignal();
     TZyApplication app(argc, argv);
     SetApplicationNames();
-    TZyApplication::SetTitle(kTitle);
+
     TZyApplication::SetHelpFile(kHelpFile);
     // The language of the windows, before any window: the system's, unless
     // the options file names one. A missing catalogue leaves them Russian.
     const QString optionsFile = OptionsFileName(QCoreApplication::applicationDirPath());
     InstallInterfaceLanguage(LanguageSetting(optionsFile), TranslationsFolder());
+    TZyApplication::SetTitle(Title());
 
     QCommandLineParser parser;
     SetUpParser(parser);

@@ -14,7 +14,7 @@ const QString kContents = QStringLiteral("index.html");
 
 THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QStringLiteral("Справка: Модуль управления УДГ Тайра-9"));
+    setWindowTitle(tr("Справка: Модуль управления УДГ Тайра-9"));
     resize(640, 560);
 
     const auto makeButton = [this](const char* name, const QString& text) {
@@ -24,9 +24,9 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
         button->setAutoRaise(true);
         return button;
     };
-    btnContents = makeButton("btnContents", QStringLiteral("Содержание"));
-    btnBack = makeButton("btnBack", QStringLiteral("◀ Назад"));
-    btnForward = makeButton("btnForward", QStringLiteral("Вперёд ▶"));
+    btnContents = makeButton("btnContents", tr("Содержание"));
+    btnBack = makeButton("btnBack", tr("◀ Назад"));
+    btnForward = makeButton("btnForward", tr("Вперёд ▶"));
     btnBack->setEnabled(false);
     btnForward->setEnabled(false);
 
@@ -63,7 +63,7 @@ bool THelpViewer::ShowPage(const QString& folder, const QString& page) {
         txtBrowser->setSearchPaths({folder});
         txtBrowser->setSource(QUrl::fromLocalFile(dir.filePath(shown)));
     } else {
-        txtBrowser->setHtml(QStringLiteral("<h3>Справка не установлена</h3><p>Нет файла %1</p>")
+        txtBrowser->setHtml(tr("<h3>Справка не установлена</h3><p>Нет файла %1</p>")
                                 .arg(dir.filePath(page).toHtmlEscaped()));
     }
     show();

@@ -64,8 +64,8 @@ TMsgResult TMessageBox::ShowQt(const TMessageRequest& request) {
     QMessageBox box(icon, request.caption, request.text, QMessageBox::NoButton, request.owner);
     if (request.buttons == mbYesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+        box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("TMessageBox", "Да"));
+        box.button(QMessageBox::No)->setText(QCoreApplication::translate("TMessageBox", "Нет"));
         box.setDefaultButton(QMessageBox::Yes);
     } else {
         box.setStandardButtons(QMessageBox::Ok);

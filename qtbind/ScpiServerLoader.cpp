@@ -12,7 +12,7 @@ TScpiServerPort* LoadScpiServer(TScpiEngine& engine, QString& error) {
     if (!module.isLoaded()) module.setFileName(ModulePath(QStringLiteral("zypanel-scpi.so")));
     if (auto make = reinterpret_cast<TMakeScpiServer>(module.resolve(kMakeScpiServerName)))
         return make(engine);
-    error = QStringLiteral("не загружается модуль %1: %2")
+    error = QCoreApplication::translate("TScpiServerPort", "не загружается модуль %1: %2")
                 .arg(QDir::toNativeSeparators(module.fileName()), module.errorString());
     return nullptr;
 }

@@ -37,7 +37,7 @@ TScpiTcpServer::~TScpiTcpServer() {
 bool TScpiTcpServer::Listen(const QString& address, quint16 port) {
     Close();
     if (!IsScpiListenAddress(address.toStdString())) {
-        errorText_ = QStringLiteral("«%1» — не IP-адрес").arg(address);
+        errorText_ = tr("«%1» — не IP-адрес").arg(address);
         emit StateChanged();
         return false;
     }
@@ -66,7 +66,7 @@ void TScpiTcpServer::AnnounceAs(std::string device, TScpiIdentity identity) {
 
 QString TScpiTcpServer::NotAnnouncedText() const {
     if (!announcer_ || announcer_->State() != TScpiAnnouncer::asNotAnnounced) return {};
-    if (announcer_->DaemonMissing()) return QStringLiteral("служба Avahi не запущена");
+    if (announcer_->DaemonMissing()) return tr("служба Avahi не запущена");
     return QString::fromStdString(announcer_->Problem());
 }
 

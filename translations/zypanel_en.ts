@@ -532,6 +532,60 @@
     </message>
 </context>
 <context>
+    <name>NumberText</name>
+    <message>
+        <source>&quot;%1&quot; не является числом.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В поле &quot;%1&quot; должно быть число.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В поле &quot;%1&quot; должно быть число, а не &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OpenFailureText</name>
+    <message>
+        <source>Устройство FTDI не найдено: проверьте, что генератор подключён к порту USB и включён.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет доступа к устройству USB: установите пакет zypanel (или его правило udev) и заново подключите генератор.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Устройство занято: его уже открыла другая программа.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось отключить от устройства драйвер последовательного порта ядра.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось получить список устройств USB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Устройство не приняло начальные настройки: заново подключите генератор.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>без серийного номера</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Устройство FTDI с серийным номером %1 не найдено: проверьте, что генератор подключён к порту USB и включён.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Устройство FTDI с серийным номером %1 не найдено. Подключены: %2. Выберите прибор на странице &quot;Прибор&quot; окна &quot;Параметры&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
         <source>Ошибка при записи файла настроек: неверная длина записи</source>
@@ -905,6 +959,206 @@
     </message>
 </context>
 <context>
+    <name>TColorComboBox</name>
+    <message>
+        <source>Другой цвет</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDMmain</name>
+    <message>
+        <source>Опорная частота &quot;%1&quot; в файле параметров %2 должна быть числом больше 0 и не больше %3 МГц.
+Генератор тактируется от внутреннего источника опорной частоты: %4 МГц × %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Результирующая частота %1 МГц (%2 МГц × %3) в файле параметров %4 выше наибольшей тактовой частоты генератора %5 МГц.
+Генератор тактируется от внутреннего источника опорной частоты: %6 МГц × %7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ручная подстройка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Внутренняя модуляция</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Внешняя модуляция</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перемодуляция</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Канал %1: возможно переполнение регистра амплитуды.
+Исправить уровень сигнала?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Канал %1: обнаружено наличие перемодуляции.
+Исправить уровень сигнала?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>Справка: Модуль управления УДГ Тайра-9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Содержание</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>◀ Назад</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вперёд ▶</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Справка не установлена&lt;/h3&gt;&lt;p&gt;Нет файла %1&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLinkStatus</name>
+    <message>
+        <source>Связь потеряна %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Связь с генератором потеряна: выходы выключены</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>генератор отключён или не отвечает (ошибка при записи команды)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>генератор отключён или не отвечает (ошибка при записи данных)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>генератор отключён или не отвечает (нет ответа на запрос)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>генератор отключён или не отвечает</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Связь с генератором потеряна.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Связь с генератором потеряна: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Генератор уже подключён снова, выходы включены как до потери связи.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выходы выключены. Программа подключится к генератору снова, как только он появится, и вернёт выходы в прежнее состояние.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выходы выключены. Подключите генератор и выберите «Генератор → Подключиться».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подключение к устройству</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Виртуальный прибор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прибор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ожидание прибора…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ожидание прибора %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет связи</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMessageBox</name>
+    <message>
+        <source>Да</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMonitorLogModel</name>
+    <message>
+        <source>ошибка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время, мс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байты</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сбой</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TScpiServerPort</name>
+    <message>
+        <source>не загружается модуль %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TScpiTcpServer</name>
+    <message>
+        <source>«%1» — не IP-адрес</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>служба Avahi не запущена</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TStepListModel</name>
     <message>
         <source>%1 → %2</source>
@@ -968,6 +1222,437 @@
     </message>
 </context>
 <context>
+    <name>TchPage</name>
+    <message>
+        <source>±12,5%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>±5,5°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>±22,5°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>±92 Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>±750 Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>±6 кГц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>±48 кГц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>±190 кГц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>±750 кГц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; не является целым числом.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TchPageExtMod</name>
+    <message>
+        <source>Модуляция внешним сигналом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Амплитуда</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фаза</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Частота</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Модулируемый параметр</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Глубина модуляции</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Модуляция суммой сигналов со входов 1 и 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Модуляция с внешнего входа 1 каналов A и B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Девиация фазы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Девиация частоты</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TchPageIntMod</name>
+    <message>
+        <source>Внутренняя модуляция</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отсчеты</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ОЗУ МК</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ОЗУ ЦВС</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Минимум</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Использовано</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Синус</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Треугольник</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прямоугольник</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Модулирующий сигнал</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Частота</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фаза</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Амплитуда</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Модулируемый параметр</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Частота модуляции</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>кГц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Девиация частоты</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коэффициент</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Одинаковая модуляция каналов A и B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Девиация фазы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Глубина модуляции</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Скважность</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TchPageLFM</name>
+    <message>
+        <source>ЛЧМ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Верхняя частота</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нижняя частота</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время нарастания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время на верхней частоте</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время спада</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время на нижней частоте</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F, МГц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T, мс</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TchPageLFMSync</name>
+    <message>
+        <source>Синхронная ЛЧМ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ΔF, МГц</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TchPageTuning</name>
+    <message>
+        <source>Ручная подстройка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Амплитуда</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фаза</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Частота</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подстраиваемый параметр</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Глубина подстройки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Принять как параметр несущей</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гц</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TchPageXSK</name>
+    <message>
+        <source>Режим модуляции</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>МГц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мкс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Использовать времена с внешних входов</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>О программе Модуль управления УДГ Тайра-9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Универсальный Двухканальный Генератор Тайра-9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Модуль управления</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Версия 1.0.2.20 (Spec. Ed.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>© Разработчики ZyPanel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMonitor</name>
+    <message>
+        <source>Монитор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметр</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Канал A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Канал B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Состояние прибора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Журнал</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Состояние</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Оба канала</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Каналы в журнале</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фильтр</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фильтр журнала</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить трассу...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть трассу...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прибор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Журнал обмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График канала A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График канала B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось записать трассу в файл %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Трасса: %1; записей: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обмен с прибором; записей: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Трасса: %1; записей: %2; в журнале последние %3; не показано, но учтено в состоянии и сохраняется: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обмен с прибором; записей: %1; в журнале последние %2; не показано и не сохраняется: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить трассу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Трасса сохранена неполной: журнал хранит последние %n записей обмена, не сохранено: %1.
+Состояние прибора по такой трассе может отличаться от настоящего.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Открыть трассу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Трассы (*.trace *.txt);;Все файлы (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TfrmOptions</name>
     <message>
         <source>Язык интерфейса</source>
@@ -979,6 +1664,201 @@
     </message>
     <message>
         <source>Язык сменится при следующем запуске программы.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить параметры программы в файл
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Общие</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Цвета</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Канал A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Канал B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Удалённое управление</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прибор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Использовать внешний источник опорной частоты</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тактовая частота</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Опорная частота</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>МГц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Множитель</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Результирующая частота</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подключаться к генератору при старте программы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Включать выходы после загрузки настроек</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Восстанавливать последние настройки при запуске</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Менять несущую без сброса прибора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Только для прибора, на котором вы это проверили: по своему устройству прибор сбрасывается при каждом изменении настроек.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Переподключаться к прибору автоматически</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Когда связь с прибором потеряна, программа каждую секунду ищет его и подключается, как только он появится</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Цвета: Канал A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Цвета: Канал B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Заголовок канала</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Активная панель</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Неактивная панель</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Опорная частота должна быть больше 0 МГц.
+Исправьте значение в поле &quot;Опорная частота&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Результирующая частота %1 МГц выше наибольшей тактовой частоты генератора %2 МГц.
+Исправьте значение в поле &quot;Опорная частота&quot; или &quot;Множитель&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Генератор подключается через мост FTDI на порту USB. Выберите, к какому из них подключаться:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Серийный номер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Порт USB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Доступ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить список</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Первый найденный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>есть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не подключён</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Устройства FTDI не найдены.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сейчас программа работает с виртуальным прибором: выбранный прибор будет использоваться при запуске без --device sim.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сейчас программа подключается к прибору %1, названному в командной строке. Выбор вступает в силу при следующем подключении.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выбор вступает в силу при следующем подключении.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Принимать команды SCPI по сети (VISA, PyVISA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Адрес</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Порт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Адрес 127.0.0.1 открывает генератор только программам этого компьютера. Чтобы им управляли с других компьютеров, впишите адрес сетевого интерфейса (0.0.0.0 — все интерфейсы). Одновременно подключается один клиент.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1229,6 +2109,18 @@
     </message>
     <message>
         <source>Воспроизводится список шагов: строка %1 из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZyPanel</name>
+    <message>
+        <source>Универсальный двухканальный генератор Тайра-9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Монитор недоступен: не загружается модуль %1.
+%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

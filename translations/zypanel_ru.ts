@@ -220,4 +220,16 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>TfrmMonitor</name>
+    <message numerus="yes">
+        <source>Трасса сохранена неполной: журнал хранит последние %n записей обмена, не сохранено: %1.
+Состояние прибора по такой трассе может отличаться от настоящего.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

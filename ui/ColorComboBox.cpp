@@ -39,7 +39,7 @@ TColorComboBox::TColorComboBox(QWidget* parent)
     cmbBox_->setMinimumWidth(100);
     layout->addWidget(cmbBox_, 1);
     btnDialog_->setText(QStringLiteral("…"));
-    btnDialog_->setToolTip(QStringLiteral("Другой цвет"));
+    btnDialog_->setToolTip(tr("Другой цвет"));
     layout->addWidget(btnDialog_);
     setFocusProxy(cmbBox_);
 

@@ -70,9 +70,9 @@ void TLinkStatus::ActiveStateChanged() {
     }
     if (gen->LinkChange() == lcLost) {
         lastLoss_ =
-            QStringLiteral("Связь потеряна %1: %2")
+            tr("Связь потеряна %1: %2")
                 .arg(QLocale().toString(QTime::currentTime(), QLocale::ShortFormat), LossCause());
-        bar_->showMessage(QStringLiteral("Связь с генератором потеряна: выходы выключены"));
+        bar_->showMessage(tr("Связь с генератором потеряна: выходы выключены"));
         // Shown once the transfer that found the loss has unwound; the
         // watch may already be at work meanwhile.
         QMetaObject::invokeMethod(
@@ -84,40 +84,38 @@ void TLinkStatus::ActiveStateChanged() {
 QString TLinkStatus::LossCause() const {
     switch (dm_->ZyGen()->LostTransfer()) {
         case llCommand:
-            return QStringLiteral("генератор отключён или не отвечает (ошибка при записи команды)");
+            return tr("генератор отключён или не отвечает (ошибка при записи команды)");
         case llData:
-            return QStringLiteral("генератор отключён или не отвечает (ошибка при записи данных)");
+            return tr("генератор отключён или не отвечает (ошибка при записи данных)");
         case llRead:
-            return QStringLiteral("генератор отключён или не отвечает (нет ответа на запрос)");
+            return tr("генератор отключён или не отвечает (нет ответа на запрос)");
         default:
-            return QStringLiteral("генератор отключён или не отвечает");
+            return tr("генератор отключён или не отвечает");
     }
 }
 
 void TLinkStatus::TellLoss() {
-    QString text = lastLoss_.isEmpty() ? QStringLiteral("Связь с генератором потеряна.")
-                                       : QStringLiteral("Связь с генератором потеряна: %1.")
+    QString text = lastLoss_.isEmpty() ? tr("Связь с генератором потеряна.")
+                                       : tr("Связь с генератором потеряна: %1.")
                                              .arg(lastLoss_.section(QStringLiteral(": "), 1));
     text += QLatin1Char('\n');
     if (dm_->ZyGen()->GetActive())
-        text +=
-            QStringLiteral("Генератор уже подключён снова, выходы включены как до потери связи.");
+        text += tr("Генератор уже подключён снова, выходы включены как до потери связи.");
     else if (watch_->Watching())
-        text += QStringLiteral(
-            "Выходы выключены. Программа подключится к генератору снова, как только он "
-            "появится, и вернёт выходы в прежнее состояние.");
+        text +=
+            tr("Выходы выключены. Программа подключится к генератору снова, как только он "
+               "появится, и вернёт выходы в прежнее состояние.");
     else
-        text += QStringLiteral(
-            "Выходы выключены. Подключите генератор и выберите «Генератор → Подключиться».");
-    TMessageBox::Show(owner_, text, QStringLiteral("Подключение к устройству"), miWarning, mbOK);
+        text += tr("Выходы выключены. Подключите генератор и выберите «Генератор → Подключиться».");
+    TMessageBox::Show(owner_, text, tr("Подключение к устройству"), miWarning, mbOK);
 }
 
 QString TLinkStatus::FieldText() const {
     TZyGen4* gen = dm_->ZyGen();
     if (gen->GetActive()) {
-        if (simulation_) return QStringLiteral("Виртуальный прибор");
+        if (simulation_) return tr("Виртуальный прибор");
         const TUsbDeviceName device = gen->OpenedDevice();
-        QString text = QStringLiteral("Прибор");
+        QString text = tr("Прибор");
         if (!device.serial.empty())
             text += QLatin1Char(' ') + QString::fromStdString(device.serial);
         if (!device.busPosition.empty())
@@ -127,10 +125,9 @@ QString TLinkStatus::FieldText() const {
     if (watch_->Watching()) {
         QString serial = QString::fromStdString(gen->WantedSerial());
         if (serial.isEmpty()) serial = lastSerial_;
-        return serial.isEmpty() ? QStringLiteral("Ожидание прибора…")
-                                : QStringLiteral("Ожидание прибора %1…").arg(serial);
+        return serial.isEmpty() ? tr("Ожидание прибора…") : tr("Ожидание прибора %1…").arg(serial);
     }
-    return QStringLiteral("Нет связи");
+    return tr("Нет связи");
 }
 
 QString TLinkStatus::FieldToolTip() const {

@@ -1,5 +1,6 @@
 #include "ui/NumberText.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <cmath>
@@ -28,10 +29,14 @@ bool TryStrToFloat(const QString& text, double& value) {
 }
 
 QString NotANumberText(const QString& text, const QString& field) {
-    if (field.isEmpty()) return QStringLiteral("\"%1\" не является числом.").arg(text);
+    if (field.isEmpty())
+        return QCoreApplication::translate("NumberText", "\"%1\" не является числом.").arg(text);
     if (text.trimmed().isEmpty())
-        return QStringLiteral("В поле \"%1\" должно быть число.").arg(field);
-    return QStringLiteral("В поле \"%1\" должно быть число, а не \"%2\".").arg(field, text);
+        return QCoreApplication::translate("NumberText", "В поле \"%1\" должно быть число.")
+            .arg(field);
+    return QCoreApplication::translate("NumberText",
+                                       "В поле \"%1\" должно быть число, а не \"%2\".")
+        .arg(field, text);
 }
 
 double StrToFloat(const QString& text, const QString& field) {

@@ -1,26 +1,33 @@
 #include "ui/OpenFailureText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 QString OpenFailureText(TOpenFailure failure) {
     switch (failure) {
         case ofNoDevice:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "OpenFailureText",
                 "Устройство FTDI не найдено: проверьте, что генератор подключён к порту USB и "
                 "включён.");
         case ofPermission:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "OpenFailureText",
                 "Нет доступа к устройству USB: установите пакет zypanel (или его правило udev) и "
                 "заново подключите генератор.");
         case ofBusy:
-            return QStringLiteral("Устройство занято: его уже открыла другая программа.");
+            return QCoreApplication::translate(
+                "OpenFailureText", "Устройство занято: его уже открыла другая программа.");
         case ofKernelDriver:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "OpenFailureText",
                 "Не удалось отключить от устройства драйвер последовательного порта ядра.");
         case ofUsbStack:
-            return QStringLiteral("Не удалось получить список устройств USB.");
+            return QCoreApplication::translate("OpenFailureText",
+                                               "Не удалось получить список устройств USB.");
         case ofSetup:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "OpenFailureText",
                 "Устройство не приняло начальные настройки: заново подключите генератор.");
         default:
             return {};
@@ -28,7 +35,8 @@ QString OpenFailureText(TOpenFailure failure) {
 }
 
 QString FtdiDeviceName(const TFtdiDeviceInfo& device) {
-    const QString serial = device.serial.empty() ? QStringLiteral("без серийного номера")
+    const QString serial = device.serial.empty() ? QCoreApplication::translate(
+                                                       "OpenFailureText", "без серийного номера")
                                                  : QString::fromStdString(device.serial);
     return QStringLiteral("%1 (%2)").arg(serial, QString::fromStdString(device.busPosition));
 }
@@ -40,13 +48,15 @@ QString OpenFailureText(TOpenFailure failure, const std::string& serial,
     const std::vector<TFtdiDeviceInfo> found =
         listDevices ? listDevices() : std::vector<TFtdiDeviceInfo>{};
     if (found.empty())
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "OpenFailureText",
                    "Устройство FTDI с серийным номером %1 не найдено: проверьте, что генератор "
                    "подключён к порту USB и включён.")
             .arg(wanted);
     QStringList names;
     for (const TFtdiDeviceInfo& device : found) names << FtdiDeviceName(device);
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "OpenFailureText",
                "Устройство FTDI с серийным номером %1 не найдено. Подключены: %2. Выберите "
                "прибор на странице \"Прибор\" окна \"Параметры\".")
         .arg(wanted, names.join(QStringLiteral(", ")));

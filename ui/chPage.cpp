@@ -42,14 +42,17 @@ TZyGen4* TchPage::Gen() const {
 QStringList TchPage::ScaleItems(int param) {
     switch (param) {
         case 0:
-            return {QStringLiteral("±12,5%"), QStringLiteral("±25%"), QStringLiteral("±50%")};
+            return {tr("±12,5%"), QStringLiteral("±25%"), QStringLiteral("±50%")};
         case 1:
-            return {QStringLiteral("±5,5°"), QStringLiteral("±11°"), QStringLiteral("±22,5°"),
-                    QStringLiteral("±45°"),  QStringLiteral("±90°"), QStringLiteral("±180°")};
+            return {tr("±5,5°"),
+                    QStringLiteral("±11°"),
+                    tr("±22,5°"),
+                    QStringLiteral("±45°"),
+                    QStringLiteral("±90°"),
+                    QStringLiteral("±180°")};
         case 2:
-            return {QStringLiteral("±92 Гц"),   QStringLiteral("±750 Гц"),
-                    QStringLiteral("±6 кГц"),   QStringLiteral("±48 кГц"),
-                    QStringLiteral("±190 кГц"), QStringLiteral("±750 кГц")};
+            return {tr("±92 Гц"),  tr("±750 Гц"),  tr("±6 кГц"),
+                    tr("±48 кГц"), tr("±190 кГц"), tr("±750 кГц")};
         default:
             return {};
     }
@@ -88,8 +91,7 @@ int TchPage::StrToInt(const QString& text) {
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
     if (!ok) {
-        throw EConvertError(
-            QStringLiteral("\"%1\" не является целым числом.").arg(text).toStdString());
+        throw EConvertError(tr("\"%1\" не является целым числом.").arg(text).toStdString());
     }
     return v;
 }

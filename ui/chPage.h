@@ -20,6 +20,8 @@ struct TPropertyDef;
 // helpers they share (the range lists, edits with masks, number conversions)
 // and the panel's ApplyNow that ends every operator change.
 class TchPage : public QWidget {
+    Q_OBJECT
+
   public:
     TchPage(TframeCh* frame, QWidget* parent);
 

@@ -43,29 +43,27 @@ TPageBindings TchPageExtMod::Bindings() {
 TchPageExtMod::TchPageExtMod(TframeCh* frame, QWidget* parent) : TchPage(frame, parent) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* group = new QGroupBox(QStringLiteral("Модуляция внешним сигналом"), this);
+    auto* group = new QGroupBox(tr("Модуляция внешним сигналом"), this);
     outer->addWidget(group);
     outer->addStretch(1);
     auto* grid = new QGridLayout(group);
 
     cmbBox_ExtModBy = NewNamed<QComboBox>("cmbBox_ExtModBy", group);
-    cmbBox_ExtModBy->addItems(
-        {QStringLiteral("Амплитуда"), QStringLiteral("Фаза"), QStringLiteral("Частота")});
+    cmbBox_ExtModBy->addItems({tr("Амплитуда"), tr("Фаза"), tr("Частота")});
     connect(cmbBox_ExtModBy, &QComboBox::currentIndexChanged, this,
             [this] { SafeCall([this] { cmbBox_ExtModByPropertiesChange(); }); });
-    grid->addWidget(new QLabel(QStringLiteral("Модулируемый параметр"), group), 0, 0);
+    grid->addWidget(new QLabel(tr("Модулируемый параметр"), group), 0, 0);
     grid->addWidget(cmbBox_ExtModBy, 0, 1);
 
-    lblExtMod_ParamDeep =
-        NewNamed<QLabel>("lblExtMod_ParamDeep", QStringLiteral("Глубина модуляции"), group);
+    lblExtMod_ParamDeep = NewNamed<QLabel>("lblExtMod_ParamDeep", tr("Глубина модуляции"), group);
     cmbBox_ExtModScale = NewScaleBox("cmbBox_ExtModScale", group);
     grid->addWidget(lblExtMod_ParamDeep, 1, 0);
     grid->addWidget(cmbBox_ExtModScale, 1, 1);
 
-    chBox_ExtModA12 = NewNamed<QCheckBox>(
-        "chBox_ExtModA12", QStringLiteral("Модуляция суммой сигналов со входов 1 и 2"), group);
-    chBox_ExtModAB1 = NewNamed<QCheckBox>(
-        "chBox_ExtModAB1", QStringLiteral("Модуляция с внешнего входа 1 каналов A и B"), group);
+    chBox_ExtModA12 = NewNamed<QCheckBox>("chBox_ExtModA12",
+                                          tr("Модуляция суммой сигналов со входов 1 и 2"), group);
+    chBox_ExtModAB1 = NewNamed<QCheckBox>("chBox_ExtModAB1",
+                                          tr("Модуляция с внешнего входа 1 каналов A и B"), group);
     for (QCheckBox* box : {chBox_ExtModA12, chBox_ExtModAB1}) {
         connect(box, &QCheckBox::toggled, this,
                 [this, box] { SafeCall([this, box] { chBox_ExtModA12PropertiesChange(box); }); });
@@ -88,13 +86,13 @@ void TchPageExtMod::cmbBox_ExtModByPropertiesChange() {
     FillScaleItems(cmbBox_ExtModScale, item);
     switch (item) {
         case piAmpl:
-            lblExtMod_ParamDeep->setText(QStringLiteral("Глубина модуляции"));
+            lblExtMod_ParamDeep->setText(tr("Глубина модуляции"));
             break;
         case piPhase:
-            lblExtMod_ParamDeep->setText(QStringLiteral("Девиация фазы"));
+            lblExtMod_ParamDeep->setText(tr("Девиация фазы"));
             break;
         case piFreq:
-            lblExtMod_ParamDeep->setText(QStringLiteral("Девиация частоты"));
+            lblExtMod_ParamDeep->setText(tr("Девиация частоты"));
             break;
         default:
             break;

@@ -10,6 +10,8 @@ class QLabel;
 // modulated parameter and its range; on channel A's panel also the sum of
 // inputs 1 and 2, or input 1 driving both channels.
 class TchPageExtMod : public TchPage {
+    Q_OBJECT
+
   public:
     TchPageExtMod(TframeCh* frame, QWidget* parent);
 

@@ -159,18 +159,17 @@ TPageBindings TchPageIntMod::Bindings() {
 TchPageIntMod::TchPageIntMod(TframeCh* frame, QWidget* parent) : TchPage(frame, parent) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* group = new QGroupBox(QStringLiteral("Внутренняя модуляция"), this);
+    auto* group = new QGroupBox(tr("Внутренняя модуляция"), this);
     outer->addWidget(group);
     outer->addStretch(1);
     auto* grid = new QGridLayout(group);
 
     // Where the table is played, and how many readings it has.
-    auto* ram = new QGroupBox(QStringLiteral("Отсчеты"), group);
+    auto* ram = new QGroupBox(tr("Отсчеты"), group);
     auto* ramGrid = new QGridLayout(ram);
-    rdBtnIntMod_ramMK = NewNamed<QRadioButton>("rdBtnIntMod_ramMK", QStringLiteral("ОЗУ МК"), ram);
+    rdBtnIntMod_ramMK = NewNamed<QRadioButton>("rdBtnIntMod_ramMK", tr("ОЗУ МК"), ram);
     rdBtnIntMod_ramMK->setChecked(true);
-    rdBtnIntMod_ramDDS =
-        NewNamed<QRadioButton>("rdBtnIntMod_ramDDS", QStringLiteral("ОЗУ ЦВС"), ram);
+    rdBtnIntMod_ramDDS = NewNamed<QRadioButton>("rdBtnIntMod_ramDDS", tr("ОЗУ ЦВС"), ram);
     for (QRadioButton* b : {rdBtnIntMod_ramMK, rdBtnIntMod_ramDDS}) {
         connect(b, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked) SafeCall([this] { rdBtnIntMod_ramXXXClick(); });
@@ -180,11 +179,11 @@ TchPageIntMod::TchPageIntMod(TframeCh* frame, QWidget* parent) : TchPage(frame, 
     QFont bold = lblIntMod_RdsCnt->font();
     bold.setBold(true);
     lblIntMod_RdsCnt->setFont(bold);
-    lblIntMod_RdsCntMin = NewNamed<QLabel>("lblIntMod_RdsCntMin", QStringLiteral("Минимум"), ram);
+    lblIntMod_RdsCntMin = NewNamed<QLabel>("lblIntMod_RdsCntMin", tr("Минимум"), ram);
     edtIntMod_RdsCntMin =
         NewBoundEdit(Row("edtIntMod_RdsCntMin"), QStringLiteral("32"), false, ram);
     ramGrid->addWidget(rdBtnIntMod_ramMK, 0, 0);
-    ramGrid->addWidget(new QLabel(QStringLiteral("Использовано"), ram), 0, 1);
+    ramGrid->addWidget(new QLabel(tr("Использовано"), ram), 0, 1);
     ramGrid->addWidget(lblIntMod_RdsCnt, 0, 2);
     ramGrid->addWidget(rdBtnIntMod_ramDDS, 1, 0);
     ramGrid->addWidget(lblIntMod_RdsCntMin, 1, 1);
@@ -194,47 +193,43 @@ TchPageIntMod::TchPageIntMod(TframeCh* frame, QWidget* parent) : TchPage(frame, 
     grid->addWidget(ram, 0, 0, 1, 3);
 
     cmbBox_IntModFunc = NewNamed<QComboBox>("cmbBox_IntModFunc", group);
-    cmbBox_IntModFunc->addItems(
-        {QStringLiteral("Синус"), QStringLiteral("Треугольник"), QStringLiteral("Прямоугольник")});
+    cmbBox_IntModFunc->addItems({tr("Синус"), tr("Треугольник"), tr("Прямоугольник")});
     connect(cmbBox_IntModFunc, &QComboBox::currentIndexChanged, this,
             [this] { SafeCall([this] { cmbBox_IntModFuncPropertiesChange(); }); });
-    grid->addWidget(new QLabel(QStringLiteral("Модулирующий сигнал"), group), 1, 0);
+    grid->addWidget(new QLabel(tr("Модулирующий сигнал"), group), 1, 0);
     grid->addWidget(cmbBox_IntModFunc, 1, 1, 1, 2);
 
     cmbBox_IntModBy = NewNamed<QComboBox>("cmbBox_IntModBy", group);
-    cmbBox_IntModBy->addItems(
-        {QStringLiteral("Частота"), QStringLiteral("Фаза"), QStringLiteral("Амплитуда")});
+    cmbBox_IntModBy->addItems({tr("Частота"), tr("Фаза"), tr("Амплитуда")});
     connect(cmbBox_IntModBy, &QComboBox::currentIndexChanged, this,
             [this] { SafeCall([this] { cmbBox_IntModByPropertiesChange(); }); });
-    grid->addWidget(new QLabel(QStringLiteral("Модулируемый параметр"), group), 2, 0);
+    grid->addWidget(new QLabel(tr("Модулируемый параметр"), group), 2, 0);
     grid->addWidget(cmbBox_IntModBy, 2, 1, 1, 2);
 
     // The modulating frequency edit takes any text and is not validated.
     edt_IntModFm = NewBoundEdit(Row("edt_IntModFm"), QStringLiteral("1"), false, group);
-    edt_IntModFm->setAccessibleName(QStringLiteral("Частота модуляции"));
-    grid->addWidget(new QLabel(QStringLiteral("Частота модуляции"), group), 3, 0);
+    edt_IntModFm->setAccessibleName(tr("Частота модуляции"));
+    grid->addWidget(new QLabel(tr("Частота модуляции"), group), 3, 0);
     grid->addWidget(edt_IntModFm, 3, 1);
-    grid->addWidget(new QLabel(QStringLiteral("кГц"), group), 3, 2);
+    grid->addWidget(new QLabel(tr("кГц"), group), 3, 2);
 
-    lblIntMod_ParamDeep =
-        NewNamed<QLabel>("lblIntMod_ParamDeep", QStringLiteral("Девиация частоты"), group);
+    lblIntMod_ParamDeep = NewNamed<QLabel>("lblIntMod_ParamDeep", tr("Девиация частоты"), group);
     edtIntMod_DeepParam =
         NewBoundEdit(Row("edtIntMod_DeepParam"), QStringLiteral("1"), true, group);
-    lblIntMod_ParamDeepDim =
-        NewNamed<QLabel>("lblIntMod_ParamDeepDim", QStringLiteral("кГц"), group);
+    lblIntMod_ParamDeepDim = NewNamed<QLabel>("lblIntMod_ParamDeepDim", tr("кГц"), group);
     grid->addWidget(lblIntMod_ParamDeep, 4, 0);
     grid->addWidget(edtIntMod_DeepParam, 4, 1);
     grid->addWidget(lblIntMod_ParamDeepDim, 4, 2);
 
-    lblIntMod_OffDuty = NewNamed<QLabel>("lblIntMod_OffDuty", QStringLiteral("Коэффициент"), group);
+    lblIntMod_OffDuty = NewNamed<QLabel>("lblIntMod_OffDuty", tr("Коэффициент"), group);
     edtIntMod_OffDuty = NewBoundEdit(Row("edtIntMod_OffDuty"), FloatToStr(0.5), true, group);
     grid->addWidget(lblIntMod_OffDuty, 5, 0);
     grid->addWidget(edtIntMod_OffDuty, 5, 1);
     lblIntMod_OffDuty->setVisible(false);
     edtIntMod_OffDuty->setVisible(false);
 
-    chBox_IntModDuplexAB = NewNamed<QCheckBox>(
-        "chBox_IntModDuplexAB", QStringLiteral("Одинаковая модуляция каналов A и B"), group);
+    chBox_IntModDuplexAB = NewNamed<QCheckBox>("chBox_IntModDuplexAB",
+                                               tr("Одинаковая модуляция каналов A и B"), group);
     connect(chBox_IntModDuplexAB, &QCheckBox::toggled, this,
             [this] { SafeCall([this] { chBox_IntModDuplexABPropertiesChange(); }); });
     grid->addWidget(chBox_IntModDuplexAB, 6, 0, 1, 3);
@@ -291,7 +286,7 @@ void TchPageIntMod::rdBtnIntMod_ramXXXClick() {
     if (rdBtnIntMod_ramMK->isChecked()) {
         if (cmbBox_IntModBy->count() == 2) {
             const QSignalBlocker block(cmbBox_IntModBy);
-            cmbBox_IntModBy->addItem(QStringLiteral("Амплитуда"));
+            cmbBox_IntModBy->addItem(tr("Амплитуда"));
         }
         chBox_IntModDuplexAB->setVisible(IsChannelA());
         lblIntMod_RdsCntMin->setVisible(false);
@@ -317,15 +312,15 @@ void TchPageIntMod::cmbBox_IntModByPropertiesChange() {
     const TZyGen4AFPModes param = ParamOf(cmbBox_IntModBy->currentIndex());
     switch (param) {
         case ZGAFPms_freq:
-            lblIntMod_ParamDeep->setText(QStringLiteral("Девиация частоты"));
-            lblIntMod_ParamDeepDim->setText(QStringLiteral("кГц"));
+            lblIntMod_ParamDeep->setText(tr("Девиация частоты"));
+            lblIntMod_ParamDeepDim->setText(tr("кГц"));
             break;
         case ZGAFPms_phase:
-            lblIntMod_ParamDeep->setText(QStringLiteral("Девиация фазы"));
+            lblIntMod_ParamDeep->setText(tr("Девиация фазы"));
             lblIntMod_ParamDeepDim->setText(QStringLiteral("°"));
             break;
         case ZGAFPms_ampl:
-            lblIntMod_ParamDeep->setText(QStringLiteral("Глубина модуляции"));
+            lblIntMod_ParamDeep->setText(tr("Глубина модуляции"));
             lblIntMod_ParamDeepDim->setText(QStringLiteral("%"));
             break;
         default:
@@ -340,8 +335,7 @@ void TchPageIntMod::cmbBox_IntModFuncPropertiesChange() {
     const bool shaped = item == fiTriangle || item == fiRect;
     lblIntMod_OffDuty->setVisible(shaped);
     edtIntMod_OffDuty->setVisible(shaped);
-    lblIntMod_OffDuty->setText(item == fiRect ? QStringLiteral("Скважность")
-                                              : QStringLiteral("Коэффициент"));
+    lblIntMod_OffDuty->setText(item == fiRect ? tr("Скважность") : tr("Коэффициент"));
     ApplyNow();
 }
 

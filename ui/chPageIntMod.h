@@ -13,6 +13,8 @@ class TMaskEdit;
 // microcontroller's memory ("ОЗУ МК", the internal-modulation engine) or from
 // the DDS memory ("ОЗУ ЦВС", the keying engine in user mode).
 class TchPageIntMod : public TchPage {
+    Q_OBJECT
+
   public:
     TchPageIntMod(TframeCh* frame, QWidget* parent);
 

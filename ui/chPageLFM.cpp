@@ -80,7 +80,7 @@ TPageBindings TchPageLFM::Bindings() {
 TchPageLFM::TchPageLFM(TframeCh* frame, QWidget* parent) : TchPage(frame, parent) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* group = new QGroupBox(QStringLiteral("ЛЧМ"), this);
+    auto* group = new QGroupBox(tr("ЛЧМ"), this);
     group->setProperty("helpContext", kHelpLFM);
     outer->addWidget(group);
     auto* inner = new QVBoxLayout(group);
@@ -95,15 +95,15 @@ TchPageLFM::TchPageLFM(TframeCh* frame, QWidget* parent) : TchPage(frame, parent
     edtLFM_decT0 = NewBoundEdit(kLFMRows[4], one, true, imgLFM);
     edtLFM_decT1 = NewBoundEdit(kLFMRows[5], one, true, imgLFM);
     // The fields' names in messages about what they hold.
-    edtLFM_freqTop->setAccessibleName(QStringLiteral("Верхняя частота"));
-    edtLFM_freqBot->setAccessibleName(QStringLiteral("Нижняя частота"));
-    edtLFM_incT0->setAccessibleName(QStringLiteral("Время нарастания"));
-    edtLFM_incT1->setAccessibleName(QStringLiteral("Время на верхней частоте"));
-    edtLFM_decT0->setAccessibleName(QStringLiteral("Время спада"));
-    edtLFM_decT1->setAccessibleName(QStringLiteral("Время на нижней частоте"));
-    auto* lblF = new QLabel(QStringLiteral("F, МГц"), imgLFM);
+    edtLFM_freqTop->setAccessibleName(tr("Верхняя частота"));
+    edtLFM_freqBot->setAccessibleName(tr("Нижняя частота"));
+    edtLFM_incT0->setAccessibleName(tr("Время нарастания"));
+    edtLFM_incT1->setAccessibleName(tr("Время на верхней частоте"));
+    edtLFM_decT0->setAccessibleName(tr("Время спада"));
+    edtLFM_decT1->setAccessibleName(tr("Время на нижней частоте"));
+    auto* lblF = new QLabel(tr("F, МГц"), imgLFM);
     lblF->setAlignment(Qt::AlignCenter);
-    auto* lblT = new QLabel(QStringLiteral("T, мс"), imgLFM);
+    auto* lblT = new QLabel(tr("T, мс"), imgLFM);
     lblT->setAlignment(Qt::AlignCenter);
 
     imgLFM->Place(edtLFM_freqTop, TLFMShape::spFreqTop);

@@ -10,6 +10,8 @@ class TMaskEdit;
 // the upper and lower frequencies (MHz) and the four times (ms) on it. The
 // lower frequency is the channel's carrier.
 class TchPageLFM : public TchPage {
+    Q_OBJECT
+
   public:
     TchPageLFM(TframeCh* frame, QWidget* parent);
 

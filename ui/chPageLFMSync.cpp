@@ -17,14 +17,14 @@
 TchPageLFMSync::TchPageLFMSync(TframeCh* frame, QWidget* parent) : TchPage(frame, parent) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* group = new QGroupBox(QStringLiteral("Синхронная ЛЧМ"), this);
+    auto* group = new QGroupBox(tr("Синхронная ЛЧМ"), this);
     group->setProperty("helpContext", 2006);
     outer->addWidget(group);
     auto* inner = new QVBoxLayout(group);
     imgLFMd = NewNamed<TLFMShape>("imgLFMd", true, group);
     inner->addWidget(imgLFMd, 1);
 
-    auto* lblDelta = new QLabel(QStringLiteral("ΔF, МГц"), imgLFMd);
+    auto* lblDelta = new QLabel(tr("ΔF, МГц"), imgLFMd);
     edtLFM_freqDelta =
         NewEdit("edtLFM_freqDelta", kMaskCh_FreqInMHz, FloatToStr(0.5), true, imgLFMd);
     edtLFM_freqDelta->setAccessibleName(QStringLiteral("ΔF"));

@@ -8,6 +8,8 @@ class TMaskEdit;
 // Page 5 of the channel panel, shown by channel B's panel while both channels
 // sweep: channel B's sweep is channel A's, shifted up by a frequency offset.
 class TchPageLFMSync : public TchPage {
+    Q_OBJECT
+
   public:
     TchPageLFMSync(TframeCh* frame, QWidget* parent);
 

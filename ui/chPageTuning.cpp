@@ -38,12 +38,12 @@ QIcon TakeOverIcon() {
 // A reading in the user's locale with `decimals` fixed decimals; no "-0".
 // Digits are not grouped, as in every other number of the window: a group
 // separator of "," or "." would read as the decimal separator the edits take.
-QString ReadingText(double value, int decimals, const char* unit) {
+QString ReadingText(double value, int decimals, const QString& unit) {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     QString text = locale.toString(value, 'f', decimals);
     if (locale.toDouble(text) == 0.0) text = locale.toString(0.0, 'f', decimals);
-    return text + QLatin1Char(' ') + QString::fromUtf8(unit);
+    return text + QLatin1Char(' ') + unit;
 }
 
 // Decimals that tell apart two readings one step apart.
@@ -78,30 +78,29 @@ TPageBindings TchPageTuning::Bindings() {
 TchPageTuning::TchPageTuning(TframeCh* frame, QWidget* parent) : TchPage(frame, parent) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* group = new QGroupBox(QStringLiteral("Ручная подстройка"), this);
+    auto* group = new QGroupBox(tr("Ручная подстройка"), this);
     outer->addWidget(group);
     outer->addStretch(1);
     auto* grid = new QGridLayout(group);
 
     cmbBox_TunerBy = NewNamed<QComboBox>("cmbBox_TunerBy", group);
-    cmbBox_TunerBy->addItems(
-        {QStringLiteral("Амплитуда"), QStringLiteral("Фаза"), QStringLiteral("Частота")});
+    cmbBox_TunerBy->addItems({tr("Амплитуда"), tr("Фаза"), tr("Частота")});
     cmbBox_TunerBy->setCurrentIndex(piAmpl);
     connect(cmbBox_TunerBy, &QComboBox::currentIndexChanged, this,
             [this] { SafeCall([this] { cmbBox_TunerByPropertiesChange(); }); });
-    grid->addWidget(new QLabel(QStringLiteral("Подстраиваемый параметр"), group), 0, 0);
+    grid->addWidget(new QLabel(tr("Подстраиваемый параметр"), group), 0, 0);
     grid->addWidget(cmbBox_TunerBy, 0, 1);
 
     cmbBox_TunerScale = NewScaleBox("cmbBox_TunerScale", group);
-    grid->addWidget(new QLabel(QStringLiteral("Глубина подстройки"), group), 1, 0);
+    grid->addWidget(new QLabel(tr("Глубина подстройки"), group), 1, 0);
     grid->addWidget(cmbBox_TunerScale, 1, 1);
 
-    lblADCparam = NewNamed<QLabel>("lblADCparam", QStringLiteral("Амплитуда"), group);
+    lblADCparam = NewNamed<QLabel>("lblADCparam", tr("Амплитуда"), group);
     edtADCvalue = NewNamed<QLineEdit>("edtADCvalue", group);
     edtADCvalue->setReadOnly(true);
     actADCvalueTakeOver = edtADCvalue->addAction(TakeOverIcon(), QLineEdit::TrailingPosition);
     actADCvalueTakeOver->setObjectName(QStringLiteral("edtADCvalue_button"));
-    actADCvalueTakeOver->setToolTip(QStringLiteral("Принять как параметр несущей"));
+    actADCvalueTakeOver->setToolTip(tr("Принять как параметр несущей"));
     connect(actADCvalueTakeOver, &QAction::triggered, this,
             [this] { SafeCall([this] { edtADCvalueButtonClick(); }); });
     grid->addWidget(lblADCparam, 2, 0);
@@ -119,13 +118,13 @@ void TchPageTuning::ApplyTuner() {
     ApplyRows(kTuningRows, 0);
     switch (cmbBox_TunerBy->currentIndex()) {
         case piAmpl:
-            lblADCparam->setText(QStringLiteral("Амплитуда"));
+            lblADCparam->setText(tr("Амплитуда"));
             break;
         case piPhase:
-            lblADCparam->setText(QStringLiteral("Фаза"));
+            lblADCparam->setText(tr("Фаза"));
             break;
         case piFreq:
-            lblADCparam->setText(QStringLiteral("Частота"));
+            lblADCparam->setText(tr("Частота"));
             break;
         default:
             break;
@@ -155,17 +154,18 @@ QString TchPageTuning::ADCValueText() const {
         case ZGAFPms_freq:
             // Whole hertz: a carrier of hundreds of MHz tuned by a few Hz
             // still shows the digits that move.
-            return ReadingText(std::nearbyint(ReadingHz()), 0, "Гц");
+            return ReadingText(std::nearbyint(ReadingHz()), 0, tr("Гц"));
         case ZGAFPms_ampl: {
             // The level's step in dB grows as the level falls: about 0.0005 dB
             // near full scale, 6 dB at the lowest code.
             const double dB = TZyGen4::Conv_AmplTodB(TZyGen4::Conv_CodeToAmpl(reading));
             const double nextDB = TZyGen4::Conv_AmplTodB(TZyGen4::Conv_CodeToAmpl(reading + 1));
-            return ReadingText(dB, DecimalsForStep(nextDB - dB), "dB");
+            return ReadingText(dB, DecimalsForStep(nextDB - dB), QStringLiteral("dB"));
         }
         case ZGAFPms_phase: {
             const double step = TZyGen4::Conv_CodeToPhase(1) - TZyGen4::Conv_CodeToPhase(0);
-            return ReadingText(TZyGen4::Conv_CodeToPhase(reading), DecimalsForStep(step), "°");
+            return ReadingText(TZyGen4::Conv_CodeToPhase(reading), DecimalsForStep(step),
+                               QStringLiteral("°"));
         }
         default:
             return {};

@@ -11,6 +11,8 @@ class QLineEdit;
 // instrument's tuning input acts on, its range, and the input's live reading
 // with a button that takes the tuned value over as the carrier.
 class TchPageTuning : public TchPage {
+    Q_OBJECT
+
   public:
     TchPageTuning(TframeCh* frame, QWidget* parent);
 

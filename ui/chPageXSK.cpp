@@ -111,7 +111,7 @@ TchPageXSK::TchPageXSK(TframeCh* frame, QWidget* parent) : TchPage(frame, parent
     outer->addStretch(1);
     auto* box = new QVBoxLayout(group);
 
-    radGr_xSKmode = NewNamed<QGroupBox>("radGr_xSKmode", QStringLiteral("Режим модуляции"), group);
+    radGr_xSKmode = NewNamed<QGroupBox>("radGr_xSKmode", tr("Режим модуляции"), group);
     auto* modeGrid = new QGridLayout(radGr_xSKmode);
     xSKmodeButtons = NewNamed<QButtonGroup>("xSKmodeButtons", this);
     const char* modes[] = {"BFSK", "QFSK", "BPSK", "QPSK"};
@@ -140,12 +140,12 @@ TchPageXSK::TchPageXSK(TframeCh* frame, QWidget* parent) : TchPage(frame, parent
         lbl_xSK_p[k] = new QLabel(Name("F", k), group);
         lbl_xSK_p[k]->setObjectName(Name("lbl_xSK_p", k));
         edt_xSK_p[k] = NewBoundEdit(FreqRow(k), one, true, group);
-        lbl_xSK_pdim[k] = new QLabel(QStringLiteral("МГц"), group);
+        lbl_xSK_pdim[k] = new QLabel(tr("МГц"), group);
         lbl_xSK_pdim[k]->setObjectName(Name("lbl_xSK_p", k, "dim"));
         lbl_xSK_T[k] = new QLabel(Name("T", k), group);
         lbl_xSK_T[k]->setObjectName(Name("lbl_xSK_T", k));
         edt_xSK_T[k] = NewBoundEdit(TimeRow(k), one, true, group);
-        lbl_xSK_Tdim[k] = new QLabel(QStringLiteral("мкс"), group);
+        lbl_xSK_Tdim[k] = new QLabel(tr("мкс"), group);
         lbl_xSK_Tdim[k]->setObjectName(Name("lbl_xSK_T", k, "dim"));
         // Wide enough for either keying's texts, so that switching between
         // frequency and phase keying leaves the window's width alone.
@@ -164,8 +164,8 @@ TchPageXSK::TchPageXSK(TframeCh* frame, QWidget* parent) : TchPage(frame, parent
     grid->setColumnStretch(4, 1);
     box->addLayout(grid);
 
-    ChBox_xSKUseExtTimes = NewNamed<QCheckBox>(
-        "ChBox_xSKUseExtTimes", QStringLiteral("Использовать времена с внешних входов"), group);
+    ChBox_xSKUseExtTimes = NewNamed<QCheckBox>("ChBox_xSKUseExtTimes",
+                                               tr("Использовать времена с внешних входов"), group);
     connect(ChBox_xSKUseExtTimes, &QCheckBox::toggled, this,
             [this] { SafeCall([this] { ChBox_xSKUseExtTimesPropertiesChange(); }); });
     box->addWidget(ChBox_xSKUseExtTimes);
@@ -188,7 +188,7 @@ void TchPageXSK::radGr_xSKmodeClick() {
     const bool freq = IsFrequencyKeying();
     for (int k = 0; k < 4; ++k) {
         lbl_xSK_p[k]->setText(Name(freq ? "F" : "Ph", k));
-        lbl_xSK_pdim[k]->setText(freq ? QStringLiteral("МГц") : QStringLiteral("°"));
+        lbl_xSK_pdim[k]->setText(freq ? tr("МГц") : QStringLiteral("°"));
     }
     for (const TPageBinding& row : kXSKRows)
         if (row.when == (freq ? sFreq : sPhase))

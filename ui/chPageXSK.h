@@ -15,6 +15,8 @@ class TMaskEdit;
 // phase shift keying with a hold time per keyed value, or timed by the
 // instrument's external inputs.
 class TchPageXSK : public TchPage {
+    Q_OBJECT
+
   public:
     TchPageXSK(TframeCh* frame, QWidget* parent);
 

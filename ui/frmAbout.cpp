@@ -34,7 +34,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 TfrmAbout::TfrmAbout(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("О программе Модуль управления УДГ Тайра-9"));
+    setWindowTitle(tr("О программе Модуль управления УДГ Тайра-9"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8, false));
@@ -43,14 +43,13 @@ TfrmAbout::TfrmAbout(QWidget* owner) : QDialog(owner) {
     Image1->setPixmap(InstrumentPicture());
     Image1->setFixedSize(Image1->pixmap().size());
 
-    cxLabel1 =
-        MakeLabel(this, "cxLabel1", QStringLiteral("Универсальный Двухканальный Генератор Тайра-9"),
-                  DesignFont(QStringLiteral("Verdana"), 12, true));
-    cxLabel2 = MakeLabel(this, "cxLabel2", QStringLiteral("Модуль управления"),
+    cxLabel1 = MakeLabel(this, "cxLabel1", tr("Универсальный Двухканальный Генератор Тайра-9"),
+                         DesignFont(QStringLiteral("Verdana"), 12, true));
+    cxLabel2 = MakeLabel(this, "cxLabel2", tr("Модуль управления"),
                          DesignFont(QStringLiteral("Verdana"), 10, true));
-    cxLabel3 = MakeLabel(this, "cxLabel3", QStringLiteral("Версия 1.0.2.20 (Spec. Ed.)"), font());
+    cxLabel3 = MakeLabel(this, "cxLabel3", tr("Версия 1.0.2.20 (Spec. Ed.)"), font());
     // One line: the web address is on the "Справка" menu.
-    cxLabel4 = MakeLabel(this, "cxLabel4", QStringLiteral("© Разработчики ZyPanel"), font());
+    cxLabel4 = MakeLabel(this, "cxLabel4", tr("© Разработчики ZyPanel"), font());
 
     btnOK = NewNamed<QPushButton>("btnOK", QStringLiteral("OK"), this);
     btnOK->setDefault(true);

@@ -57,7 +57,8 @@ void SaveOptionsFile(TZyAppOptionsRepository& rep) {
     try {
         rep.SaveOptions();
     } catch (const EIniFileException&) {
-        throw Exception(QStringLiteral("Не удалось сохранить параметры программы в файл\n%1")
+        throw Exception(QCoreApplication::translate(
+                            "TfrmOptions", "Не удалось сохранить параметры программы в файл\n%1")
                             .arg(QDir::toNativeSeparators(QString::fromStdString(rep.FileName())))
                             .toStdString());
     }
@@ -65,7 +66,7 @@ void SaveOptionsFile(TZyAppOptionsRepository& rep) {
 
 TfrmOptions::TfrmOptions(TDataModule* dm, QWidget* parent) : QDialog(parent), dm_(dm) {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("Параметры"));
+    setWindowTitle(tr("Параметры"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -107,12 +108,12 @@ void TfrmOptions::BuildCategories() {
                          palette.color(QPalette::Active, QPalette::HighlightedText));
         treeViewCategrs->setPalette(palette);
     }
-    new QTreeWidgetItem(treeViewCategrs, {QStringLiteral("Общие")});
-    auto* colors = new QTreeWidgetItem(treeViewCategrs, {QStringLiteral("Цвета")});
-    new QTreeWidgetItem(colors, {QStringLiteral("Канал A")});
-    new QTreeWidgetItem(colors, {QStringLiteral("Канал B")});
-    new QTreeWidgetItem(treeViewCategrs, {QStringLiteral("Удалённое управление")});
-    new QTreeWidgetItem(treeViewCategrs, {QStringLiteral("Прибор")});
+    new QTreeWidgetItem(treeViewCategrs, {tr("Общие")});
+    auto* colors = new QTreeWidgetItem(treeViewCategrs, {tr("Цвета")});
+    new QTreeWidgetItem(colors, {tr("Канал A")});
+    new QTreeWidgetItem(colors, {tr("Канал B")});
+    new QTreeWidgetItem(treeViewCategrs, {tr("Удалённое управление")});
+    new QTreeWidgetItem(treeViewCategrs, {tr("Прибор")});
     auto* categoriesLayout = new QVBoxLayout(pnlCategrs);
     categoriesLayout->setContentsMargins(4, 4, 2, 4);
     categoriesLayout->addWidget(treeViewCategrs);
@@ -130,20 +131,19 @@ void TfrmOptions::BuildPages() {
     pgCtrlSections = NewNamed<QStackedWidget>("pgCtrlSections", pnlOptions);
 
     // Page 0: common options.
-    tabSh_Common = MakePage("tabSh_Common", QStringLiteral("Общие"));
-    ChBox_gen_UseExtRefFreq = NewNamed<QCheckBox>(
-        "ChBox_gen_UseExtRefFreq", QStringLiteral("Использовать внешний источник опорной частоты"),
-        tabSh_Common);
-    grpBox_RefFreq =
-        NewNamed<QGroupBox>("grpBox_RefFreq", QStringLiteral("Тактовая частота"), tabSh_Common);
+    tabSh_Common = MakePage("tabSh_Common", tr("Общие"));
+    ChBox_gen_UseExtRefFreq =
+        NewNamed<QCheckBox>("ChBox_gen_UseExtRefFreq",
+                            tr("Использовать внешний источник опорной частоты"), tabSh_Common);
+    grpBox_RefFreq = NewNamed<QGroupBox>("grpBox_RefFreq", tr("Тактовая частота"), tabSh_Common);
     auto* clock = new QGridLayout(grpBox_RefFreq);
-    AddRowLabel(clock, 0, QStringLiteral("Опорная частота"), grpBox_RefFreq);
+    AddRowLabel(clock, 0, tr("Опорная частота"), grpBox_RefFreq);
     edt_RefFreq = NewNamed<TMaskEdit>("edt_RefFreq", grpBox_RefFreq);
     edt_RefFreq->SetMask(QString::fromLatin1(kMask_FreqInMHz));
-    edt_RefFreq->setAccessibleName(QStringLiteral("Опорная частота"));
+    edt_RefFreq->setAccessibleName(tr("Опорная частота"));
     clock->addWidget(edt_RefFreq, 0, 1);
-    clock->addWidget(new QLabel(QStringLiteral("МГц"), grpBox_RefFreq), 0, 2);
-    AddRowLabel(clock, 1, QStringLiteral("Множитель"), grpBox_RefFreq);
+    clock->addWidget(new QLabel(tr("МГц"), grpBox_RefFreq), 0, 2);
+    AddRowLabel(clock, 1, tr("Множитель"), grpBox_RefFreq);
     edtFreqScale = NewNamed<QSpinBox>("edtFreqScale", grpBox_RefFreq);
     // Whole numbers from 4 to 255 (the option's limits); an entry outside is
     // brought to the nearer one.
@@ -151,32 +151,31 @@ void TfrmOptions::BuildPages() {
     edtFreqScale->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     edtFreqScale->setKeyboardTracking(false);
     clock->addWidget(edtFreqScale, 1, 1);
-    AddRowLabel(clock, 2, QStringLiteral("Результирующая частота"), grpBox_RefFreq);
+    AddRowLabel(clock, 2, tr("Результирующая частота"), grpBox_RefFreq);
     lblGenFreq = NewNamed<QLabel>("lblGenFreq", grpBox_RefFreq);
     lblGenFreq->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont bold = lblGenFreq->font();
     bold.setBold(true);
     lblGenFreq->setFont(bold);
     clock->addWidget(lblGenFreq, 2, 1);
-    clock->addWidget(new QLabel(QStringLiteral("МГц"), grpBox_RefFreq), 2, 2);
+    clock->addWidget(new QLabel(tr("МГц"), grpBox_RefFreq), 2, 2);
     clock->setColumnStretch(1, 1);
-    chBox_comn_AutoConnect = NewNamed<QCheckBox>(
-        "chBox_comn_AutoConnect", QStringLiteral("Подключаться к генератору при старте программы"),
-        tabSh_Common);
-    chBox_comn_OutputsOnAfterOpen = NewNamed<QCheckBox>(
-        "chBox_comn_OutputsOnAfterOpen", QStringLiteral("Включать выходы после загрузки настроек"),
-        tabSh_Common);
-    chBox_comn_RestoreLastSetup = NewNamed<QCheckBox>(
-        "chBox_comn_RestoreLastSetup",
-        QStringLiteral("Восстанавливать последние настройки при запуске"), tabSh_Common);
-    chBox_comn_CarrierWithoutReset =
-        NewNamed<QCheckBox>("chBox_comn_CarrierWithoutReset",
-                            QStringLiteral("Менять несущую без сброса прибора"), tabSh_Common);
-    lblCarrierWithoutReset = NewNamed<QLabel>(
-        "lblCarrierWithoutReset",
-        QStringLiteral("Только для прибора, на котором вы это проверили: по своему устройству "
-                       "прибор сбрасывается при каждом изменении настроек."),
-        tabSh_Common);
+    chBox_comn_AutoConnect =
+        NewNamed<QCheckBox>("chBox_comn_AutoConnect",
+                            tr("Подключаться к генератору при старте программы"), tabSh_Common);
+    chBox_comn_OutputsOnAfterOpen =
+        NewNamed<QCheckBox>("chBox_comn_OutputsOnAfterOpen",
+                            tr("Включать выходы после загрузки настроек"), tabSh_Common);
+    chBox_comn_RestoreLastSetup =
+        NewNamed<QCheckBox>("chBox_comn_RestoreLastSetup",
+                            tr("Восстанавливать последние настройки при запуске"), tabSh_Common);
+    chBox_comn_CarrierWithoutReset = NewNamed<QCheckBox>(
+        "chBox_comn_CarrierWithoutReset", tr("Менять несущую без сброса прибора"), tabSh_Common);
+    lblCarrierWithoutReset =
+        NewNamed<QLabel>("lblCarrierWithoutReset",
+                         tr("Только для прибора, на котором вы это проверили: по своему устройству "
+                            "прибор сбрасывается при каждом изменении настроек."),
+                         tabSh_Common);
     lblCarrierWithoutReset->setWordWrap(true);
     lblCarrierWithoutReset->setIndent(20);
     lblCarrierWithoutReset->setEnabled(false);
@@ -187,11 +186,10 @@ void TfrmOptions::BuildPages() {
     commonLayout->addStretch(1);
     commonLayout->addWidget(chBox_comn_AutoConnect);
     chBox_comn_AutoReconnect = NewNamed<QCheckBox>(
-        "chBox_comn_AutoReconnect", QStringLiteral("Переподключаться к прибору автоматически"),
-        tabSh_Common);
-    chBox_comn_AutoReconnect->setToolTip(QStringLiteral(
-        "Когда связь с прибором потеряна, программа каждую секунду ищет его и подключается, как "
-        "только он появится"));
+        "chBox_comn_AutoReconnect", tr("Переподключаться к прибору автоматически"), tabSh_Common);
+    chBox_comn_AutoReconnect->setToolTip(
+        tr("Когда связь с прибором потеряна, программа каждую секунду ищет его и подключается, как "
+           "только он появится"));
     commonLayout->addWidget(chBox_comn_AutoReconnect);
     commonLayout->addWidget(chBox_comn_OutputsOnAfterOpen);
     commonLayout->addWidget(chBox_comn_RestoreLastSetup);
@@ -204,7 +202,7 @@ void TfrmOptions::BuildPages() {
     cmbBox_comn_Language = NewNamed<QComboBox>("cmbBox_comn_Language", tabSh_Common);
     cmbBox_comn_Language->addItem(tr("Системный"), QStringLiteral("system"));
     // Each language is named in its own words.
-    cmbBox_comn_Language->addItem(QStringLiteral("Русский"), QStringLiteral("ru"));
+    cmbBox_comn_Language->addItem(tr("Русский"), QStringLiteral("ru"));
     cmbBox_comn_Language->addItem(QStringLiteral("English"), QStringLiteral("en"));
     languageLabel->setBuddy(cmbBox_comn_Language);
     languageRow->addWidget(languageLabel);
@@ -221,10 +219,10 @@ void TfrmOptions::BuildPages() {
     commonLayout->addSpacing(16);
 
     // Page 1 stays empty: choosing "Цвета" shows channel A's colours instead.
-    tabSh_clrs = MakePage("tabSh_clrs", QStringLiteral("Цвета"));
-    tabSh_clr_chA = MakeColorPage("tabSh_clr_chA", QStringLiteral("Цвета: Канал A"), 'A',
+    tabSh_clrs = MakePage("tabSh_clrs", tr("Цвета"));
+    tabSh_clr_chA = MakeColorPage("tabSh_clr_chA", tr("Цвета: Канал A"), 'A',
                                   clrBox_clr_chA_NameText, clrBox_clr_chA_On, clrBox_clr_chA_Off);
-    tabSh_clr_chB = MakeColorPage("tabSh_clr_chB", QStringLiteral("Цвета: Канал B"), 'B',
+    tabSh_clr_chB = MakeColorPage("tabSh_clr_chB", tr("Цвета: Канал B"), 'B',
                                   clrBox_clr_chB_NameText, clrBox_clr_chB_On, clrBox_clr_chB_Off);
     BuildRemotePage();
     BuildDevicePage();
@@ -250,7 +248,7 @@ void TfrmOptions::BuildButtons() {
     pnlOkCancelButtons->setMinimumHeight(34);
     btnOK = NewNamed<QPushButton>("btnOK", QStringLiteral("OK"), pnlOkCancelButtons);
     btnOK->setDefault(true);
-    btnCancel = NewNamed<QPushButton>("btnCancel", QStringLiteral("Отмена"), pnlOkCancelButtons);
+    btnCancel = NewNamed<QPushButton>("btnCancel", tr("Отмена"), pnlOkCancelButtons);
     btnCancel->setAutoDefault(false);
     auto* buttons = new QHBoxLayout(pnlOkCancelButtons);
     buttons->setContentsMargins(4, 4, 8, 4);
@@ -336,9 +334,9 @@ QWidget* TfrmOptions::MakeColorPage(const char* name, const QString& caption, ch
         grid->addWidget(box, row, 1);
         return box;
     };
-    nameText = addRow(0, QStringLiteral("Заголовок канала"), "NameText");
-    on = addRow(1, QStringLiteral("Активная панель"), "On");
-    off = addRow(2, QStringLiteral("Неактивная панель"), "Off");
+    nameText = addRow(0, tr("Заголовок канала"), "NameText");
+    on = addRow(1, tr("Активная панель"), "On");
+    off = addRow(2, tr("Неактивная панель"), "Off");
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(3, 1);
     return page;
@@ -448,7 +446,7 @@ QString TfrmOptions::RefFreqProblem() const {
     if (!TryStrToFloat(text, f))
         return NotANumberText(edt_RefFreq->text(), edt_RefFreq->accessibleName());
     if (!dm_->RefFreqOption->WithinLimits(f))
-        return QStringLiteral(
+        return tr(
             "Опорная частота должна быть больше 0 МГц.\nИсправьте значение в поле \"Опорная "
             "частота\".");
     return {};
@@ -462,9 +460,8 @@ QString TfrmOptions::ClockProblem() const {
     TypedRefFreq(f);
     const double clock = f * edtFreqScale->value();
     if (ChBox_gen_UseExtRefFreq->isChecked() && clock > TZyGen4::kMaxGenFreq)
-        return QStringLiteral(
-                   "Результирующая частота %1 МГц выше наибольшей тактовой частоты генератора "
-                   "%2 МГц.\nИсправьте значение в поле \"Опорная частота\" или \"Множитель\".")
+        return tr("Результирующая частота %1 МГц выше наибольшей тактовой частоты генератора "
+                  "%2 МГц.\nИсправьте значение в поле \"Опорная частота\" или \"Множитель\".")
             .arg(FloatToStr(clock), FloatToStr(TZyGen4::kMaxGenFreq));
     return {};
 }

@@ -21,16 +21,16 @@ constexpr int kSerialRole = Qt::UserRole;
 }  // namespace
 
 void TfrmOptions::BuildDevicePage() {
-    tabSh_Device = MakePage("tabSh_Device", QStringLiteral("Прибор"));
-    auto* intro = new QLabel(
-        QStringLiteral("Генератор подключается через мост FTDI на порту USB. Выберите, к какому "
-                       "из них подключаться:"),
-        tabSh_Device);
+    tabSh_Device = MakePage("tabSh_Device", tr("Прибор"));
+    auto* intro =
+        new QLabel(tr("Генератор подключается через мост FTDI на порту USB. Выберите, к какому "
+                      "из них подключаться:"),
+                   tabSh_Device);
     intro->setWordWrap(true);
 
     lvDevices = NewNamed<QTreeWidget>("lvDevices", tabSh_Device);
-    lvDevices->setHeaderLabels({QStringLiteral("Серийный номер"), QStringLiteral("Порт USB"),
-                                QStringLiteral("Описание"), QStringLiteral("Доступ")});
+    lvDevices->setHeaderLabels(
+        {tr("Серийный номер"), tr("Порт USB"), tr("Описание"), tr("Доступ")});
     lvDevices->setRootIsDecorated(false);
     lvDevices->setItemsExpandable(false);
     lvDevices->setAllColumnsShowFocus(true);
@@ -43,7 +43,7 @@ void TfrmOptions::BuildDevicePage() {
     lblDeviceCure = NewNamed<QLabel>("lblDeviceCure", tabSh_Device);
     lblDeviceCure->setWordWrap(true);
     btnDevicesRefresh =
-        NewNamed<QPushButton>("btnDevicesRefresh", QStringLiteral("Обновить список"), tabSh_Device);
+        NewNamed<QPushButton>("btnDevicesRefresh", tr("Обновить список"), tabSh_Device);
     btnDevicesRefresh->setAutoDefault(false);
     lblDeviceNote = NewNamed<QLabel>("lblDeviceNote", tabSh_Device);
     lblDeviceNote->setWordWrap(true);
@@ -77,11 +77,11 @@ void TfrmOptions::ShowDevices(const std::string& chosen) {
         item->setData(0, kSerialRole, QString::fromStdString(serial));
         return item;
     };
-    QTreeWidgetItem* current = addRow({}, {QStringLiteral("Первый найденный")});
+    QTreeWidgetItem* current = addRow({}, {tr("Первый найденный")});
     bool chosenFound = chosen.empty();
     bool refused = false;
     for (const TFtdiDeviceInfo& device : devices) {
-        const QString access = device.accessible ? QStringLiteral("есть") : QStringLiteral("нет");
+        const QString access = device.accessible ? tr("есть") : tr("нет");
         QTreeWidgetItem* item = addRow(
             device.serial,
             {device.serial.empty() ? QStringLiteral("—") : QString::fromStdString(device.serial),
@@ -102,11 +102,11 @@ void TfrmOptions::ShowDevices(const std::string& chosen) {
     // The bridge chosen before stays the choice while it is unplugged.
     if (!chosenFound)
         current = addRow(chosen, {QString::fromStdString(chosen), QStringLiteral("—"),
-                                  QStringLiteral("не подключён"), QString()});
+                                  tr("не подключён"), QString()});
     lvDevices->setCurrentItem(current);
 
     QStringList cure;
-    if (devices.empty()) cure << QStringLiteral("Устройства FTDI не найдены.");
+    if (devices.empty()) cure << tr("Устройства FTDI не найдены.");
     if (refused) cure << OpenFailureText(ofPermission);
     lblDeviceCure->setText(cure.join(QLatin1Char(' ')));
     lblDeviceCure->setVisible(!cure.isEmpty());
@@ -121,15 +121,15 @@ void TfrmOptions::LoadDeviceOptions() {
     const std::string wanted = dm_->ZyGen()->WantedSerial();
     if (link->Simulation())
         lblDeviceNote->setText(
-            QStringLiteral("Сейчас программа работает с виртуальным прибором: выбранный прибор "
-                           "будет использоваться при запуске без --device sim."));
+            tr("Сейчас программа работает с виртуальным прибором: выбранный прибор "
+               "будет использоваться при запуске без --device sim."));
     else if (wanted != link->DeviceSerialOption->Value())
         lblDeviceNote->setText(
-            QStringLiteral("Сейчас программа подключается к прибору %1, названному в командной "
-                           "строке. Выбор вступает в силу при следующем подключении.")
+            tr("Сейчас программа подключается к прибору %1, названному в командной "
+               "строке. Выбор вступает в силу при следующем подключении.")
                 .arg(QString::fromStdString(wanted)));
     else
-        lblDeviceNote->setText(QStringLiteral("Выбор вступает в силу при следующем подключении."));
+        lblDeviceNote->setText(tr("Выбор вступает в силу при следующем подключении."));
     ShowDevices(link->DeviceSerialOption->Value());
 }
 

@@ -16,27 +16,25 @@
 #include "ui/frmOptions.h"
 
 void TfrmOptions::BuildRemotePage() {
-    tabSh_Remote = MakePage("tabSh_Remote", QStringLiteral("Удалённое управление"));
+    tabSh_Remote = MakePage("tabSh_Remote", tr("Удалённое управление"));
     chBox_remote_Enabled = NewNamed<QCheckBox>(
-        "chBox_remote_Enabled", QStringLiteral("Принимать команды SCPI по сети (VISA, PyVISA)"),
-        tabSh_Remote);
+        "chBox_remote_Enabled", tr("Принимать команды SCPI по сети (VISA, PyVISA)"), tabSh_Remote);
 
     auto* grid = new QGridLayout();
-    grid->addWidget(new QLabel(QStringLiteral("Адрес"), tabSh_Remote), 0, 0);
+    grid->addWidget(new QLabel(tr("Адрес"), tabSh_Remote), 0, 0);
     edt_RemoteAddress = NewNamed<QLineEdit>("edt_RemoteAddress", tabSh_Remote);
     grid->addWidget(edt_RemoteAddress, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Порт"), tabSh_Remote), 1, 0);
+    grid->addWidget(new QLabel(tr("Порт"), tabSh_Remote), 1, 0);
     edt_RemotePort = NewNamed<QSpinBox>("edt_RemotePort", tabSh_Remote);
     edt_RemotePort->setRange(1, 65535);
     grid->addWidget(edt_RemotePort, 1, 1);
     grid->setColumnStretch(1, 1);
 
-    auto* note = new QLabel(
-        QStringLiteral("Адрес 127.0.0.1 открывает генератор только программам этого "
-                       "компьютера. Чтобы им управляли с других компьютеров, впишите адрес "
-                       "сетевого интерфейса (0.0.0.0 — все интерфейсы). Одновременно "
-                       "подключается один клиент."),
-        tabSh_Remote);
+    auto* note = new QLabel(tr("Адрес 127.0.0.1 открывает генератор только программам этого "
+                               "компьютера. Чтобы им управляли с других компьютеров, впишите адрес "
+                               "сетевого интерфейса (0.0.0.0 — все интерфейсы). Одновременно "
+                               "подключается один клиент."),
+                            tabSh_Remote);
     note->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(tabSh_Remote);
