@@ -15,8 +15,16 @@ constexpr double kPlaybackStepS = 10e-9;
 // Span of the flat lines of modes without a time course of their own.
 constexpr double kFlatSpanS = 1e-3;
 
-std::string ChannelName(int ch) {
+const char* ChannelName(int ch) {
     return ch == 0 ? "A" : "B";
+}
+
+TText Say(const char* source, std::vector<TTextArg> args = {}) {
+    return TText("ChannelPlot", source, std::move(args));
+}
+
+TPlotSeries Series(int ch, TPlotSeries::TKind kind = TPlotSeries::psOwn) {
+    return {TText("ChannelPlot", "%1", {ChannelName(ch)}), kind, {}};
 }
 
 // Values of the plotted parameter as the state computes them (Hz, %, degrees).
@@ -74,10 +82,19 @@ void ScaleUnits(TChannelPlot& plot) {
             p.y *= yScale;
         }
     }
+    plot.xTitle = Say(xScale == 1e6   ? QT_TRANSLATE_NOOP("ChannelPlot", "Время, мкс")
+                      : xScale == 1e3 ? QT_TRANSLATE_NOOP("ChannelPlot", "Время, мс")
+                                      : QT_TRANSLATE_NOOP("ChannelPlot", "Время, с"));
+    plot.yTitle = Say(plot.yUnit == "%"   ? QT_TRANSLATE_NOOP("ChannelPlot", "Уровень, %")
+                      : plot.yUnit == "°" ? QT_TRANSLATE_NOOP("ChannelPlot", "Фаза, °")
+                      : plot.yUnit == "МГц" ? QT_TRANSLATE_NOOP("ChannelPlot", "Частота, МГц")
+                      : plot.yUnit == "кГц" ? QT_TRANSLATE_NOOP("ChannelPlot", "Частота, кГц")
+                                            : QT_TRANSLATE_NOOP("ChannelPlot", "Частота, Гц"));
 }
 
-TPlotSeries Flat(const std::string& name, double value) {
-    return {name, {{0, value}, {kFlatSpanS, value}}};
+TPlotSeries Flat(TPlotSeries series, double value) {
+    series.points = {{0, value}, {kFlatSpanS, value}};
+    return series;
 }
 
 // A value held from each time to the next: two points a step.
@@ -88,13 +105,14 @@ void AddStep(TPlotSeries& series, double& t, double hold, double value) {
 }
 
 void Carrier(TChannelPlot& plot, const TInstrumentState& s, const TChannel& c, int ch) {
-    plot.title = ChannelName(ch) + (c.output ? ": несущая" : ": выход выключен");
+    plot.title = Say(QT_TRANSLATE_NOOP("ChannelPlot", "%1: несущая"), {ChannelName(ch)});
     SetParamAxis(plot, TInstrumentState::prFreq);
-    plot.series.push_back(Flat(ChannelName(ch), s.FrequencyHz(c.freqCode)));
+    plot.series.push_back(Flat(Series(ch), s.FrequencyHz(c.freqCode)));
 }
 
 void IntMod(TChannelPlot& plot, const TInstrumentState& s, const TChannel& c, int ch) {
-    plot.title = ChannelName(ch) + ": модуляция из таблицы";
+    plot.title =
+        Say(QT_TRANSLATE_NOOP("ChannelPlot", "%1: модуляция из таблицы"), {ChannelName(ch)});
     SetParamAxis(plot, c.param);
     // In duplex both channels play channel A's table.
     const TChannel& table = c.intMod == TInstrumentState::imDuplex ? s.ch[0] : c;
@@ -103,7 +121,7 @@ void IntMod(TChannelPlot& plot, const TInstrumentState& s, const TChannel& c, in
         std::min<uint32_t>(table.tableStart + table.tableBytes, TInstrumentState::kTableBytes);
     const uint32_t readings = end > table.tableStart ? (end - table.tableStart) / width : 0;
     const double tick = (65536.0 - c.timerLoad) / kTableClockHz;
-    TPlotSeries series{ChannelName(ch), {}};
+    TPlotSeries series = Series(ch);
     for (uint32_t k = 0; k < 2 * readings; ++k) {
         const uint8_t* r = table.tableMemory.data() + table.tableStart + (k % readings) * width;
         uint32_t code = 0;
@@ -117,7 +135,7 @@ void IntMod(TChannelPlot& plot, const TInstrumentState& s, const TChannel& c, in
 // at the top until the rising half ends, down over the fall ramp, a stay at the
 // bottom until the falling half ends. The halves are the microcontroller's
 // times once sent, else just the ramps.
-TPlotSeries SweepPeriod(const TInstrumentState& s, const TChannel& c, int ch) {
+std::vector<TPlotPoint> SweepPeriod(const TInstrumentState& s, const TChannel& c) {
     const double bottom = s.FrequencyHz(c.freqCode);
     const double top = s.FrequencyHz(c.freq2Code);
     // Step size over step rate approximates span[kHz] * 2^30 / (time[us] * 1e7).
@@ -132,21 +150,42 @@ TPlotSeries SweepPeriod(const TInstrumentState& s, const TChannel& c, int ch) {
     // The halves count 2 us units.
     const double riseHalf = c.sweepTimed ? std::max(riseRamp, c.sweepHalfRise * 2e-6) : riseRamp;
     const double fallHalf = c.sweepTimed ? std::max(fallRamp, c.sweepHalfFall * 2e-6) : fallRamp;
-    return {ChannelName(ch),
-            {{0, bottom},
-             {riseRamp, top},
-             {riseHalf, top},
-             {riseHalf + fallRamp, bottom},
-             {riseHalf + fallHalf, bottom}}};
+    return {{0, bottom},
+            {riseRamp, top},
+            {riseHalf, top},
+            {riseHalf + fallRamp, bottom},
+            {riseHalf + fallHalf, bottom}};
+}
+
+bool SameCourse(const std::vector<TPlotPoint>& a, const std::vector<TPlotPoint>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        // Within a code step of frequency and a microsecond's fraction of time.
+        if (std::fabs(a[i].x - b[i].x) > 1e-9 || std::fabs(a[i].y - b[i].y) > 0.05) return false;
+    }
+    return true;
 }
 
 void Sweep(TChannelPlot& plot, const TInstrumentState& s, int ch) {
     const int other = 1 - ch;
-    const bool both = s.ch[static_cast<std::size_t>(other)].run == TInstrumentState::rnSweep;
-    plot.title = ChannelName(ch) + (both ? ": синхронная ЛЧМ" : ": ЛЧМ");
+    const TChannel& partner = s.ch[static_cast<std::size_t>(other)];
+    const bool both = partner.run == TInstrumentState::rnSweep && partner.output;
+    plot.title =
+        both ? Say(QT_TRANSLATE_NOOP("ChannelPlot", "%1: синхронная ЛЧМ"), {ChannelName(ch)})
+             : Say(QT_TRANSLATE_NOOP("ChannelPlot", "%1: ЛЧМ"), {ChannelName(ch)});
     SetParamAxis(plot, TInstrumentState::prFreq);
-    plot.series.push_back(SweepPeriod(s, s.ch[static_cast<std::size_t>(ch)], ch));
-    if (both) plot.series.push_back(SweepPeriod(s, s.ch[static_cast<std::size_t>(other)], other));
+    TPlotSeries own = Series(ch);
+    own.points = SweepPeriod(s, s.ch[static_cast<std::size_t>(ch)]);
+    plot.series.push_back(std::move(own));
+    if (!both) return;
+    TPlotSeries beside = Series(other, TPlotSeries::psPartner);
+    beside.points = SweepPeriod(s, partner);
+    // With no offset the partner runs the very same course: the legend says so,
+    // as the lines lie on each other.
+    if (SameCourse(beside.points, plot.series[0].points))
+        beside.name = Say(QT_TRANSLATE_NOOP("ChannelPlot", "%1 (совпадает с %2)"),
+                          {ChannelName(other), ChannelName(ch)});
+    plot.series.push_back(std::move(beside));
 }
 
 double DdsValue(const TInstrumentState& s, const TChannel& c, uint32_t word) {
@@ -156,7 +195,7 @@ double DdsValue(const TInstrumentState& s, const TChannel& c, uint32_t word) {
 }
 
 void Playback(TChannelPlot& plot, const TInstrumentState& s, const TChannel& c, int ch) {
-    plot.title = ChannelName(ch) + ": таблица DDS";
+    plot.title = Say(QT_TRANSLATE_NOOP("ChannelPlot", "%1: таблица DDS"), {ChannelName(ch)});
     const auto& w = c.slotWords[0];
     const uint32_t first = TChannel::SlotFirst(w);
     const uint32_t last =
@@ -166,7 +205,7 @@ void Playback(TChannelPlot& plot, const TInstrumentState& s, const TChannel& c, 
     for (uint32_t a = first; a <= last; ++a) order.push_back(a);
     if (w[4] == 0x60)  // there and back
         for (uint32_t a = last + 1; a-- > first;) order.push_back(a);
-    TPlotSeries series{ChannelName(ch), {}};
+    TPlotSeries series = Series(ch);
     double t = 0;
     for (int period = 0; period < 2; ++period)
         for (uint32_t a : order) AddStep(series, t, hold, DdsValue(s, c, c.ddsMemory[a]));
@@ -177,8 +216,8 @@ void Keying(TChannelPlot& plot, const TInstrumentState& s, const TChannel& c, in
     SetParamAxis(plot, c.param);
     if (c.slotWordSet[0] && (c.slotWords[0][4] == 0x60 || c.slotWords[0][4] == 0x80))
         return Playback(plot, s, c, ch);
-    plot.title = ChannelName(ch) + ": манипуляция";
-    TPlotSeries series{ChannelName(ch), {}};
+    plot.title = Say(QT_TRANSLATE_NOOP("ChannelPlot", "%1: манипуляция"), {ChannelName(ch)});
+    TPlotSeries series = Series(ch);
     double t = 0;
     for (int period = 0; period < 2; ++period) {
         for (std::size_t k = 0; k < c.slotWords.size(); ++k) {
@@ -195,9 +234,7 @@ void Keying(TChannelPlot& plot, const TInstrumentState& s, const TChannel& c, in
 }
 
 // Carrier of the tuned or modulated parameter with the range around it.
-void Ranged(TChannelPlot& plot, const TInstrumentState& s, const TChannel& c, int ch,
-            const std::string& what) {
-    plot.title = ChannelName(ch) + ": " + what;
+void Ranged(TChannelPlot& plot, const TInstrumentState& s, const TChannel& c, int ch) {
     SetParamAxis(plot, c.param);
     const uint32_t own = c.param == TInstrumentState::prAmpl    ? c.amplCode
                          : c.param == TInstrumentState::prPhase ? c.phaseCode
@@ -208,19 +245,26 @@ void Ranged(TChannelPlot& plot, const TInstrumentState& s, const TChannel& c, in
         const int64_t top = c.param == TInstrumentState::prFreq ? 0xFFFFFFFFLL : 0x3FFF;
         return CodeValue(s, c.param, static_cast<uint32_t>(std::clamp<int64_t>(code, 0, top)));
     };
-    plot.series.push_back(Flat(ChannelName(ch), value(centre)));
-    plot.series.push_back(Flat("верх", value(centre + half)));
-    plot.series.push_back(Flat("низ", value(centre - half)));
+    plot.series.push_back(Flat(Series(ch), value(centre)));
+    plot.series.push_back(
+        Flat({Say(QT_TRANSLATE_NOOP("ChannelPlot", "верх")), TPlotSeries::psRange, {}},
+             value(centre + half)));
+    plot.series.push_back(
+        Flat({Say(QT_TRANSLATE_NOOP("ChannelPlot", "низ")), TPlotSeries::psRange, {}},
+             value(centre - half)));
 }
 
 void Tuning(TChannelPlot& plot, const TInstrumentState& s, const TChannel& c, int ch,
             std::optional<uint32_t> reading) {
-    Ranged(plot, s, c, ch, "подстройка");
+    plot.title = Say(QT_TRANSLATE_NOOP("ChannelPlot", "%1: подстройка"), {ChannelName(ch)});
+    Ranged(plot, s, c, ch);
     if (!reading) return;
     // Frequency readings are whole codes, amplitude and phase readings 14-bit
     // codes in the upper 16 bits.
     const uint32_t code = c.param == TInstrumentState::prFreq ? *reading : *reading >> 16;
-    plot.series.push_back({"отсчёт", {{kFlatSpanS, CodeValue(s, c.param, code)}}});
+    plot.series.push_back({Say(QT_TRANSLATE_NOOP("ChannelPlot", "отсчёт")),
+                           TPlotSeries::psReading,
+                           {{kFlatSpanS, CodeValue(s, c.param, code)}}});
 }
 
 }  // namespace
@@ -228,6 +272,13 @@ void Tuning(TChannelPlot& plot, const TInstrumentState& s, const TChannel& c, in
 TChannelPlot ChannelPlot(const TInstrumentState& s, int ch, std::optional<uint32_t> lastReading) {
     TChannelPlot plot;
     const TChannel& c = s.ch[static_cast<std::size_t>(ch)];
+    if (!c.output) {
+        // Nothing comes out: no line at all, rather than one at 0 Hz.
+        plot.title = Say(QT_TRANSLATE_NOOP("ChannelPlot", "%1: выход выключен"), {ChannelName(ch)});
+        SetParamAxis(plot, TInstrumentState::prFreq);
+        ScaleUnits(plot);
+        return plot;
+    }
     switch (c.run) {
         case TInstrumentState::rnTuning:
             Tuning(plot, s, c, ch, lastReading);
@@ -238,7 +289,9 @@ TChannelPlot ChannelPlot(const TInstrumentState& s, int ch, std::optional<uint32
         case TInstrumentState::rnExtMod:
         case TInstrumentState::rnExtModA12:
         case TInstrumentState::rnExtModAB1:
-            Ranged(plot, s, c, ch, "внешняя модуляция");
+            plot.title =
+                Say(QT_TRANSLATE_NOOP("ChannelPlot", "%1: внешняя модуляция"), {ChannelName(ch)});
+            Ranged(plot, s, c, ch);
             break;
         case TInstrumentState::rnSweep:
             Sweep(plot, s, ch);

@@ -9,192 +9,341 @@ namespace {
 
 using TChannel = TInstrumentState::TChannel;
 
-std::string Prefix(int ch) {
-    return ch == 0 ? "A: " : "B: ";
-}
+constexpr char kContext[] = "FrameMeaning";
 
-std::string Hz(const TInstrumentState& s, uint32_t code) {
-    // One code step is about 0.1 Hz: finer digits would only show rounding.
-    return GroupedNumber(s.FrequencyHz(code), 1) + " Гц (код " + HexCode(code, 8) + ")";
-}
+// Texts that differ only in the parameter they name, in the order of the
+// parameter selector: none, amplitude, phase, frequency.
+using TByParam = const char* const[4];
 
-const char* ParamWord(TInstrumentState::TParam p) {
+const char* ByParam(TInstrumentState::TParam p, TByParam& texts) {
     switch (p) {
         case TInstrumentState::prAmpl:
-            return "амплитуды";
         case TInstrumentState::prPhase:
-            return "фазы";
         case TInstrumentState::prFreq:
-            return "частоты";
+            return texts[p];
         case TInstrumentState::prNone:
         default:
-            return "неизвестного параметра";
+            return texts[0];
     }
 }
 
-std::string CarrierMeaning(const TCommandEntry& e, const uint8_t* f, const TInstrumentState& s) {
-    const std::string p = Prefix(e.ch);
+TText Say(const char* source, std::vector<TTextArg> args = {},
+          std::optional<long long> count = std::nullopt) {
+    return TText(kContext, source, std::move(args), count);
+}
+
+TFrameMeaning Of(int ch, TText text) {
+    return {std::move(text), ch == 0 ? TFrameMeaning::chA : TFrameMeaning::chB};
+}
+
+TFrameMeaning Both(TText text) {
+    return {std::move(text), TFrameMeaning::chBoth};
+}
+
+TFrameMeaning Neither(TText text) {
+    return {std::move(text), TFrameMeaning::chNone};
+}
+
+TTextArg Letter(int ch) {
+    return ch == 0 ? "A" : "B";
+}
+
+TTextArg Whole(uint64_t n) {
+    return std::to_string(n);
+}
+
+// One code step is about 0.1 Hz: finer digits would only show rounding.
+TTextArg Hz(const TInstrumentState& s, uint32_t code) {
+    return MonitorNumber(s.FrequencyHz(code), 1);
+}
+
+TFrameMeaning CarrierMeaning(const TCommandEntry& e, const uint8_t* f, const TInstrumentState& s) {
+    const TTextArg ch = Letter(e.ch);
     switch (e.command) {
         case cmSetAmpl: {
             const auto code = static_cast<uint16_t>(FrameWord16(f + 1));
-            return p + "уровень " + GroupedNumber(TInstrumentState::AmplitudePercent(code)) +
-                   " % (код " + HexCode(code, 4) + ")";
+            return Of(e.ch, Say(QT_TRANSLATE_NOOP("FrameMeaning", "%1: уровень %2 % (код %3)"),
+                                {ch, MonitorNumber(TInstrumentState::AmplitudePercent(code)),
+                                 HexCode(code, 4)}));
         }
-        case cmSetFreq:
-            return p + "частота " + Hz(s, FrameWord32(f + 1));
+        case cmSetFreq: {
+            const uint32_t code = FrameWord32(f + 1);
+            return Of(e.ch, Say(QT_TRANSLATE_NOOP("FrameMeaning", "%1: частота %2 Гц (код %3)"),
+                                {ch, Hz(s, code), HexCode(code, 8)}));
+        }
         case cmSetPhase: {
             const uint32_t code = FrameWord16(f + 1);
-            return p + "фаза " + GroupedNumber(TInstrumentState::PhaseDegrees(code)) + "° (код " +
-                   HexCode(code, 4) + ")";
+            return Of(e.ch, Say(QT_TRANSLATE_NOOP("FrameMeaning", "%1: фаза %2° (код %3)"),
+                                {ch, MonitorNumber(TInstrumentState::PhaseDegrees(code)),
+                                 HexCode(code, 4)}));
         }
         case cmSetCarrier:
-            return p + "центр модуляции, код " + HexCode(FrameWord32(f + 1), 8);
+            return Of(e.ch, Say(QT_TRANSLATE_NOOP("FrameMeaning", "%1: центр модуляции, код %2"),
+                                {ch, HexCode(FrameWord32(f + 1), 8)}));
         case cmOutputOn:
-            return p + "выход включён";
+            return Of(e.ch, Say(QT_TRANSLATE_NOOP("FrameMeaning", "%1: выход включён"), {ch}));
         case cmOutputOff:
         default:
-            return p + "выход выключен";
+            return Of(e.ch, Say(QT_TRANSLATE_NOOP("FrameMeaning", "%1: выход выключен"), {ch}));
     }
 }
 
-std::string SlotWordMeaning(const TCommandEntry& e, const uint8_t* f, const TChannel& c) {
-    const std::string p = Prefix(e.ch);
+TFrameMeaning SlotWordMeaning(const TCommandEntry& e, const uint8_t* f, const TChannel& c) {
+    const TTextArg ch = Letter(e.ch);
     std::array<uint8_t, 5> w{};
     for (std::size_t i = 0; i < w.size(); ++i) w[i] = f[i + 1];
-    if (c.run == TInstrumentState::rnSweep && e.slot < 2)
-        return p + "ЛЧМ, " + (e.slot == 1 ? "нарастание" : "спад") + ": шаг " +
-               HexCode(TChannel::RampStep(w), 8) + ", темп " +
-               std::to_string(TChannel::RampRate(w));
-    if (w[4] == 0x60 || w[4] == 0x80)
-        return p + "таблица DDS: отсчёты " + std::to_string(TChannel::SlotFirst(w)) + "…" +
-               std::to_string(TChannel::SlotLast(w)) + ", такт " +
-               std::to_string(TChannel::SlotRate(w)) +
-               (w[4] == 0x60 ? ", туда и обратно" : ", по кругу");
-    return p + "слот " + std::to_string(e.slot) + ": удержание " +
-           GroupedNumber(TChannel::SlotRate(w) * 20.0) + " нс, слово " +
-           std::to_string(TChannel::SlotFirst(w));
+    if (c.run == TInstrumentState::rnSweep && e.slot < 2) {
+        const char* source =
+            e.slot == 1 ? QT_TRANSLATE_NOOP("FrameMeaning", "%1: ЛЧМ, нарастание: шаг %2, темп %3")
+                        : QT_TRANSLATE_NOOP("FrameMeaning", "%1: ЛЧМ, спад: шаг %2, темп %3");
+        return Of(e.ch, Say(source,
+                            {ch, HexCode(TChannel::RampStep(w), 8), Whole(TChannel::RampRate(w))}));
+    }
+    if (w[4] == 0x60 || w[4] == 0x80) {
+        const char* source =
+            w[4] == 0x60
+                ? QT_TRANSLATE_NOOP("FrameMeaning",
+                                    "%1: таблица DDS: отсчёты %2…%3, такт %4, туда и обратно")
+                : QT_TRANSLATE_NOOP("FrameMeaning",
+                                    "%1: таблица DDS: отсчёты %2…%3, такт %4, по кругу");
+        return Of(e.ch, Say(source, {ch, Whole(TChannel::SlotFirst(w)),
+                                     Whole(TChannel::SlotLast(w)), Whole(TChannel::SlotRate(w))}));
+    }
+    return Of(e.ch,
+              Say(QT_TRANSLATE_NOOP("FrameMeaning", "%1: слот %2: удержание %3 нс, слово %4"),
+                  {ch, Whole(static_cast<uint64_t>(e.slot)),
+                   MonitorNumber(TChannel::SlotRate(w) * 20.0), Whole(TChannel::SlotFirst(w))}));
 }
 
-std::string TablesMeaning(const TCommandEntry& e, const uint8_t* f, const TInstrumentState& s) {
+TFrameMeaning TablesMeaning(const TCommandEntry& e, const uint8_t* f, const TInstrumentState& s) {
     const TChannel& c = s.ch[static_cast<std::size_t>(e.ch)];
-    const std::string p = Prefix(e.ch);
+    const TTextArg ch = Letter(e.ch);
     switch (e.command) {
         case cmSlotWord:
             return SlotWordMeaning(e, f, c);
         case cmLoadModTable:
-            return p + "таблица модуляции, " + Counted(c.tableBytes, "байт", "байта", "байт") +
-                   " с адреса " + HexCode(c.tableStart, 4);
+            return Of(e.ch, Say(QT_TRANSLATE_N_NOOP("FrameMeaning",
+                                                    "%1: таблица модуляции, %n байт с адреса %2"),
+                                {ch, HexCode(c.tableStart, 4)}, c.tableBytes));
         case cmLoadKeyTable:
-            return p + "память DDS, " + Counted(c.ddsBytes / 4, "слово", "слова", "слов") +
-                   " со слова " + std::to_string(c.ddsStart);
+            return Of(e.ch, Say(QT_TRANSLATE_N_NOOP("FrameMeaning",
+                                                    "%1: память DDS, %n слов со слова %2"),
+                                {ch, Whole(c.ddsStart)}, c.ddsBytes / 4));
         case cmSelectKeySlot:
         default:
-            return p + "выбран слот " + std::to_string(f[1] * 2 + f[2]);
+            return Of(e.ch, Say(QT_TRANSLATE_NOOP("FrameMeaning", "%1: выбран слот %2"),
+                                {ch, Whole(static_cast<uint64_t>(f[1] * 2 + f[2]))}));
     }
 }
 
-std::string SweepMeaning(const TCommandEntry& e, const uint8_t* f, const TInstrumentState& s) {
+TFrameMeaning SweepMeaning(const TCommandEntry& e, const uint8_t* f, const TInstrumentState& s) {
     switch (e.command) {
-        case cmSetFreq2:
-            return Prefix(e.ch) + "ЛЧМ, верхняя частота " + Hz(s, FrameWord32(f + 1));
+        case cmSetFreq2: {
+            const uint32_t code = FrameWord32(f + 1);
+            return Of(e.ch, Say(QT_TRANSLATE_NOOP("FrameMeaning",
+                                                  "%1: ЛЧМ, верхняя частота %2 Гц (код %3)"),
+                                {Letter(e.ch), Hz(s, code), HexCode(code, 8)}));
+        }
         case cmLFMTimeInc:
-            return "ЛЧМ: половина нарастания " + GroupedNumber(FrameWord24(f + 1) * 2.0) + " мкс";
+            return Neither(Say(QT_TRANSLATE_NOOP("FrameMeaning", "ЛЧМ: половина нарастания %1 мкс"),
+                               {MonitorNumber(FrameWord24(f + 1) * 2.0)}));
         case cmLFMTimeDec:
-            return "ЛЧМ: половина спада " + GroupedNumber(FrameWord24(f + 1) * 2.0) + " мкс";
+            return Neither(Say(QT_TRANSLATE_NOOP("FrameMeaning", "ЛЧМ: половина спада %1 мкс"),
+                               {MonitorNumber(FrameWord24(f + 1) * 2.0)}));
         case cmLFMStart:
         default:
-            return "ЛЧМ: пуск";
+            return Neither(Say(QT_TRANSLATE_NOOP("FrameMeaning", "ЛЧМ: пуск")));
     }
 }
 
-// Readings and modulation rate as the table timer will play them.
-std::string TableRun(const TChannel& c, const TChannel& table) {
+// A table modulation with its readings and rate as the table timer will play
+// them: `texts` with the rate, `bare` for a table without readings.
+TText TableRun(const TChannel& c, std::vector<TTextArg> args, TByParam& texts, TByParam& bare) {
     const uint32_t width = c.param == TInstrumentState::prFreq ? 4 : 2;
-    const uint32_t readings = table.tableBytes / width;
-    std::string text = ", " + Counted(readings, "отсчёт", "отсчёта", "отсчётов");
-    if (readings > 0)
-        text += ", " + GroupedNumber(88473600.0 / ((65536.0 - c.timerLoad) * readings)) + " Гц";
-    return text;
+    const uint32_t readings = c.tableBytes / width;
+    if (readings == 0) return Say(ByParam(c.param, bare), std::move(args), readings);
+    args.push_back(MonitorNumber(88473600.0 / ((65536.0 - c.timerLoad) * readings)));
+    return Say(ByParam(c.param, texts), std::move(args), readings);
 }
 
-std::string IntModMeaning(const TCommandEntry& e, const TInstrumentState& s) {
+TFrameMeaning IntModMeaning(const TCommandEntry& e, const TInstrumentState& s) {
+    static TByParam kStart = {
+        QT_TRANSLATE_N_NOOP("FrameMeaning",
+                            "%1: модуляция неизвестного параметра из таблицы, %n отсчётов, %2 Гц"),
+        QT_TRANSLATE_N_NOOP("FrameMeaning",
+                            "%1: модуляция амплитуды из таблицы, %n отсчётов, %2 Гц"),
+        QT_TRANSLATE_N_NOOP("FrameMeaning", "%1: модуляция фазы из таблицы, %n отсчётов, %2 Гц"),
+        QT_TRANSLATE_N_NOOP("FrameMeaning", "%1: модуляция частоты из таблицы, %n отсчётов, %2 Гц"),
+    };
+    static TByParam kStartBare = {
+        QT_TRANSLATE_N_NOOP("FrameMeaning",
+                            "%1: модуляция неизвестного параметра из таблицы, %n отсчётов"),
+        QT_TRANSLATE_N_NOOP("FrameMeaning", "%1: модуляция амплитуды из таблицы, %n отсчётов"),
+        QT_TRANSLATE_N_NOOP("FrameMeaning", "%1: модуляция фазы из таблицы, %n отсчётов"),
+        QT_TRANSLATE_N_NOOP("FrameMeaning", "%1: модуляция частоты из таблицы, %n отсчётов"),
+    };
+    static TByParam kArm = {
+        QT_TRANSLATE_N_NOOP(
+            "FrameMeaning",
+            "%1: модуляция неизвестного параметра из таблицы подготовлена, %n отсчётов, %2 Гц"),
+        QT_TRANSLATE_N_NOOP("FrameMeaning",
+                            "%1: модуляция амплитуды из таблицы подготовлена, %n отсчётов, %2 Гц"),
+        QT_TRANSLATE_N_NOOP("FrameMeaning",
+                            "%1: модуляция фазы из таблицы подготовлена, %n отсчётов, %2 Гц"),
+        QT_TRANSLATE_N_NOOP("FrameMeaning",
+                            "%1: модуляция частоты из таблицы подготовлена, %n отсчётов, %2 Гц"),
+    };
+    static TByParam kArmBare = {
+        QT_TRANSLATE_N_NOOP(
+            "FrameMeaning",
+            "%1: модуляция неизвестного параметра из таблицы подготовлена, %n отсчётов"),
+        QT_TRANSLATE_N_NOOP("FrameMeaning",
+                            "%1: модуляция амплитуды из таблицы подготовлена, %n отсчётов"),
+        QT_TRANSLATE_N_NOOP("FrameMeaning",
+                            "%1: модуляция фазы из таблицы подготовлена, %n отсчётов"),
+        QT_TRANSLATE_N_NOOP("FrameMeaning",
+                            "%1: модуляция частоты из таблицы подготовлена, %n отсчётов"),
+    };
+    static TByParam kDuplex = {
+        QT_TRANSLATE_N_NOOP(
+            "FrameMeaning",
+            "A и B: модуляция неизвестного параметра из таблицы канала A, %n отсчётов, %1 Гц"),
+        QT_TRANSLATE_N_NOOP("FrameMeaning",
+                            "A и B: модуляция амплитуды из таблицы канала A, %n отсчётов, %1 Гц"),
+        QT_TRANSLATE_N_NOOP("FrameMeaning",
+                            "A и B: модуляция фазы из таблицы канала A, %n отсчётов, %1 Гц"),
+        QT_TRANSLATE_N_NOOP("FrameMeaning",
+                            "A и B: модуляция частоты из таблицы канала A, %n отсчётов, %1 Гц"),
+    };
+    static TByParam kDuplexBare = {
+        QT_TRANSLATE_N_NOOP(
+            "FrameMeaning",
+            "A и B: модуляция неизвестного параметра из таблицы канала A, %n отсчётов"),
+        QT_TRANSLATE_N_NOOP("FrameMeaning",
+                            "A и B: модуляция амплитуды из таблицы канала A, %n отсчётов"),
+        QT_TRANSLATE_N_NOOP("FrameMeaning",
+                            "A и B: модуляция фазы из таблицы канала A, %n отсчётов"),
+        QT_TRANSLATE_N_NOOP("FrameMeaning",
+                            "A и B: модуляция частоты из таблицы канала A, %n отсчётов"),
+    };
     const TChannel& c = s.ch[static_cast<std::size_t>(e.ch)];
-    const std::string p = Prefix(e.ch);
     switch (e.command) {
         case cmIntModStart:
-            return p + "модуляция " + ParamWord(c.param) + " из таблицы" + TableRun(c, c);
+            return Of(e.ch, TableRun(c, {Letter(e.ch)}, kStart, kStartBare));
         case cmIntModArm:
-            return p + "модуляция " + ParamWord(c.param) + " из таблицы подготовлена" +
-                   TableRun(c, c);
+            return Of(e.ch, TableRun(c, {Letter(e.ch)}, kArm, kArmBare));
         case cmIntModDuplex:
-            return "A и B: модуляция " + std::string(ParamWord(s.ch[0].param)) +
-                   " из таблицы канала A" + TableRun(s.ch[0], s.ch[0]);
+            return Both(TableRun(s.ch[0], {}, kDuplex, kDuplexBare));
         case cmIntModStop:
-            return p + "модуляция из таблицы остановлена";
+            return Of(e.ch,
+                      Say(QT_TRANSLATE_NOOP("FrameMeaning", "%1: модуляция из таблицы остановлена"),
+                          {Letter(e.ch)}));
         case cmIntModDoubleStart:
-            return "A и B: пуск модуляции из таблиц";
+            return Both(Say(QT_TRANSLATE_NOOP("FrameMeaning", "A и B: пуск модуляции из таблиц")));
         case cmIntModDoubleStop:
         default:
-            return "A и B: модуляция из таблиц остановлена";
+            return Both(
+                Say(QT_TRANSLATE_NOOP("FrameMeaning", "A и B: модуляция из таблиц остановлена")));
     }
 }
 
-std::string ExtModMeaning(const TCommandEntry& e, const uint8_t* f, const TInstrumentState& s) {
+TFrameMeaning ExtModMeaning(const TCommandEntry& e, const uint8_t* f, const TInstrumentState& s) {
+    static TByParam kTune = {
+        QT_TRANSLATE_NOOP("FrameMeaning",
+                          "%1: подстройка неизвестного параметра от входа, масштаб %2"),
+        QT_TRANSLATE_NOOP("FrameMeaning", "%1: подстройка амплитуды от входа, масштаб %2"),
+        QT_TRANSLATE_NOOP("FrameMeaning", "%1: подстройка фазы от входа, масштаб %2"),
+        QT_TRANSLATE_NOOP("FrameMeaning", "%1: подстройка частоты от входа, масштаб %2"),
+    };
+    static TByParam kExt = {
+        QT_TRANSLATE_NOOP("FrameMeaning",
+                          "%1: внешняя модуляция неизвестного параметра, масштаб %2"),
+        QT_TRANSLATE_NOOP("FrameMeaning", "%1: внешняя модуляция амплитуды, масштаб %2"),
+        QT_TRANSLATE_NOOP("FrameMeaning", "%1: внешняя модуляция фазы, масштаб %2"),
+        QT_TRANSLATE_NOOP("FrameMeaning", "%1: внешняя модуляция частоты, масштаб %2"),
+    };
+    static TByParam kSum = {
+        QT_TRANSLATE_NOOP("FrameMeaning",
+                          "A: внешняя модуляция неизвестного параметра суммой "
+                          "входов 1 и 2, масштабы %1 и %2"),
+        QT_TRANSLATE_NOOP("FrameMeaning",
+                          "A: внешняя модуляция амплитуды суммой входов 1 и 2, масштабы %1 и %2"),
+        QT_TRANSLATE_NOOP("FrameMeaning",
+                          "A: внешняя модуляция фазы суммой входов 1 и 2, масштабы %1 и %2"),
+        QT_TRANSLATE_NOOP("FrameMeaning",
+                          "A: внешняя модуляция частоты суммой входов 1 и 2, масштабы %1 и %2"),
+    };
+    static TByParam kDuplex = {
+        QT_TRANSLATE_NOOP("FrameMeaning",
+                          "A и B: внешняя модуляция неизвестного параметра от входа 1, масштаб %1"),
+        QT_TRANSLATE_NOOP("FrameMeaning",
+                          "A и B: внешняя модуляция амплитуды от входа 1, масштаб %1"),
+        QT_TRANSLATE_NOOP("FrameMeaning", "A и B: внешняя модуляция фазы от входа 1, масштаб %1"),
+        QT_TRANSLATE_NOOP("FrameMeaning",
+                          "A и B: внешняя модуляция частоты от входа 1, масштаб %1"),
+    };
     const TChannel& c = s.ch[static_cast<std::size_t>(e.ch)];
-    const std::string p = Prefix(e.ch);
+    const TTextArg ch = Letter(e.ch);
     switch (e.command) {
         case cmTuneFreq:
         case cmTuneAmpl:
         case cmTunePhase:
-            return p + "подстройка " + ParamWord(c.param) + " от входа, масштаб " +
-                   std::to_string(f[1]);
+            return Of(e.ch, Say(ByParam(c.param, kTune), {ch, Whole(f[1])}));
         case cmExtModStart:
-            return p + "внешняя модуляция " + ParamWord(c.param) + ", масштаб " +
-                   std::to_string(f[1]);
+            return Of(e.ch, Say(ByParam(c.param, kExt), {ch, Whole(f[1])}));
         case cmExtModDouble:
-            return "A и B: внешняя модуляция, масштабы " + std::to_string(f[1]) + " и " +
-                   std::to_string(f[3]);
+            return Both(
+                Say(QT_TRANSLATE_NOOP("FrameMeaning", "A и B: внешняя модуляция, масштабы %1 и %2"),
+                    {Whole(f[1]), Whole(f[3])}));
         case cmExtModA12:
-            return "A: внешняя модуляция " + std::string(ParamWord(s.ch[0].param)) +
-                   " суммой входов 1 и 2, масштабы " + std::to_string(f[1]) + " и " +
-                   std::to_string(f[2]);
+            return Of(0, Say(ByParam(s.ch[0].param, kSum), {Whole(f[1]), Whole(f[2])}));
         case cmExtModDuplex:
         default:
-            return "A и B: внешняя модуляция " + std::string(ParamWord(s.ch[0].param)) +
-                   " от входа 1, масштаб " + std::to_string(f[1]);
+            return Both(Say(ByParam(s.ch[0].param, kDuplex), {Whole(f[1])}));
     }
 }
 
-std::string KeyingMeaning(const TCommandEntry& e, const uint8_t* f, const TInstrumentState& s) {
-    if (e.command == cmKeyExtTimes) return "манипуляция: времена от внешнего входа";
+TFrameMeaning KeyingMeaning(const TCommandEntry& e, const uint8_t* f, const TInstrumentState& s) {
+    if (e.command == cmKeyExtTimes)
+        return Neither(
+            Say(QT_TRANSLATE_NOOP("FrameMeaning", "манипуляция: времена от внешнего входа")));
     const TChannel& c = s.ch[static_cast<std::size_t>(e.ch)];
-    std::string text = Prefix(e.ch) + "управляющее слово " + HexCode(FrameWord32(f + 1), 8);
-    if (c.run == TInstrumentState::rnSweep) return text + ", ЛЧМ";
+    const std::vector<TTextArg> args = {Letter(e.ch), HexCode(FrameWord32(f + 1), 8)};
+    if (c.run == TInstrumentState::rnSweep)
+        return Of(e.ch,
+                  Say(QT_TRANSLATE_NOOP("FrameMeaning", "%1: управляющее слово %2, ЛЧМ"), args));
+    if (c.run == TInstrumentState::rnKeying && c.param == TInstrumentState::prPhase)
+        return Of(e.ch, Say(QT_TRANSLATE_NOOP("FrameMeaning",
+                                              "%1: управляющее слово %2, манипуляция фазы"),
+                            args));
     if (c.run == TInstrumentState::rnKeying)
-        return text + ", манипуляция " +
-               (c.param == TInstrumentState::prPhase ? "фазы" : "частоты");
-    return text;
+        return Of(e.ch, Say(QT_TRANSLATE_NOOP("FrameMeaning",
+                                              "%1: управляющее слово %2, манипуляция частоты"),
+                            args));
+    return Of(e.ch, Say(QT_TRANSLATE_NOOP("FrameMeaning", "%1: управляющее слово %2"), args));
 }
 
-std::string InstrumentMeaning(const TCommandEntry& e, const uint8_t* f) {
+TFrameMeaning InstrumentMeaning(const TCommandEntry& e, const uint8_t* f) {
     switch (e.command) {
         case cmReset:
-            return "сброс";
+            return Neither(Say(QT_TRANSLATE_NOOP("FrameMeaning", "сброс")));
         case cmExtFreqScale:
-            return "внешняя опорная частота, множитель " + std::to_string(f[1]);
+            return Neither(
+                Say(QT_TRANSLATE_NOOP("FrameMeaning", "внешняя опорная частота, множитель %1"),
+                    {Whole(f[1])}));
         case cmReadADC:
-            return "чтение АЦП";
+            return Neither(Say(QT_TRANSLATE_NOOP("FrameMeaning", "чтение АЦП")));
         case cmUpdateDDSs1:
         case cmUpdateDDSs0:
         default:
-            return "обновление DDS";
+            return Neither(Say(QT_TRANSLATE_NOOP("FrameMeaning", "обновление DDS")));
     }
 }
 
 }  // namespace
 
-std::string FrameMeaning(const uint8_t* f, std::size_t length, const TInstrumentState& after) {
-    if (!f || length == 0) return "пустой кадр";
+TFrameMeaning ExplainFrame(const uint8_t* f, std::size_t length, const TInstrumentState& after) {
+    if (!f || length == 0) return Neither(Say(QT_TRANSLATE_NOOP("FrameMeaning", "пустой кадр")));
     const TCommandEntry& e = LookupCommand(f[0]);
     // A frame cut short by a failed write means nothing.
     switch (length == static_cast<std::size_t>(e.frameBytes) ? e.family : cfUnknown) {
@@ -214,6 +363,11 @@ std::string FrameMeaning(const uint8_t* f, std::size_t length, const TInstrument
             return KeyingMeaning(e, f, after);
         case cfUnknown:
         default:
-            return "неизвестная команда: " + ToHex(f, length);
+            return Neither(Say(QT_TRANSLATE_NOOP("FrameMeaning", "неизвестная команда: %1"),
+                               {ToHex(f, length)}));
     }
+}
+
+std::string FrameMeaning(const uint8_t* f, std::size_t length, const TInstrumentState& after) {
+    return MonitorRussian(ExplainFrame(f, length, after).text);
 }

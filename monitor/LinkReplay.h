@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "monitor/FrameMeaning.h"
 #include "sim/TraceDriver.h"
 #include "sim/VirtualInstrument.h"
 
@@ -15,9 +16,12 @@ class TLinkReplay {
   public:
     TLinkReplay();
 
-    // Carries out one transfer and returns its meaning. A failed write reaches
-    // the instrument as a failed write (the receiver drops an unfinished frame),
-    // a failed read loses the pending answer, as on the wire.
+    // Carries out one transfer and returns its meaning and the channels it
+    // concerns (a data block: none of its own). A failed write reaches the
+    // instrument as a failed write (the receiver drops an unfinished frame), a
+    // failed read loses the pending answer, as on the wire.
+    TFrameMeaning Explain(const TTraceDriver::TTransfer& transfer);
+    // The same, with the meaning in Russian.
     std::string Apply(const TTraceDriver::TTransfer& transfer);
 
     // The frequency at the reference input, for the transfers that follow
@@ -32,8 +36,8 @@ class TLinkReplay {
     std::optional<uint32_t> LastReading() const { return lastReading_; }
 
   private:
-    std::string ApplyWrite(const TTraceDriver::TTransfer& transfer);
-    std::string ApplyRead(const TTraceDriver::TTransfer& transfer);
+    TFrameMeaning ApplyWrite(const TTraceDriver::TTransfer& transfer);
+    TFrameMeaning ApplyRead(const TTraceDriver::TTransfer& transfer);
 
     TVirtualInstrument sim_;
     FT_HANDLE handle_ = 0;

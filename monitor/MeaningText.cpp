@@ -3,9 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
-std::string GroupedNumber(double value, int maxDecimals) {
+std::string GroupedNumber(double value, int maxDecimals, const std::string& group,
+                          const std::string& point) {
     if (!std::isfinite(value)) return "—";
-    char text[64];
+    char text[400];
     std::snprintf(text, sizeof text, "%.*f", maxDecimals, std::fabs(value));
     std::string digits = text;
     std::string fraction;
@@ -16,12 +17,13 @@ std::string GroupedNumber(double value, int maxDecimals) {
     }
     std::string out;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ' ';
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += group;
         out += digits[i];
     }
-    if (!fraction.empty()) out += "," + fraction;
-    const bool negative = value < 0 && out.find_first_not_of("0, ") != std::string::npos;
-    return negative ? "−" + out : out;
+    if (!fraction.empty()) out += point + fraction;
+    const bool negative = value < 0 && digits.find_first_not_of('0') != std::string::npos;
+    const bool negativeFraction = value < 0 && fraction.find_first_not_of('0') != std::string::npos;
+    return negative || negativeFraction ? "−" + out : out;
 }
 
 std::string HexCode(uint32_t value, int digits) {
@@ -38,4 +40,39 @@ std::string Counted(uint64_t count, const char* one, const char* few, const char
                        : last >= 2 && last <= 4       ? few
                                                       : many;
     return GroupedNumber(static_cast<double>(count), 0) + " " + noun;
+}
+
+TTextArg MonitorNumber(double value, int maxDecimals) {
+    return TTextArg::Number(value, maxDecimals);
+}
+
+std::string MonitorRussian(const TText& text) {
+    // The nouns the monitor counts, in the form for 1, for 2 to 4 and for 5;
+    // the source texts carry the last one after %n.
+    struct TNoun {
+        const char* one;
+        const char* few;
+        const char* many;
+    };
+    static const TNoun kNouns[] = {
+        {"байт", "байта", "байт"},
+        {"слово", "слова", "слов"},
+        {"отсчёт", "отсчёта", "отсчётов"},
+        {"запись обмена", "записи обмена", "записей обмена"},
+    };
+    std::string pattern = text.source;
+    if (text.count) {
+        for (const TNoun& noun : kNouns) {
+            const std::string counted = std::string("%n ") + noun.many;
+            const auto at = pattern.find(counted);
+            if (at == std::string::npos) continue;
+            pattern.replace(
+                at, counted.size(),
+                Counted(static_cast<uint64_t>(*text.count), noun.one, noun.few, noun.many));
+            break;
+        }
+    }
+    return FillText(pattern, text.args, text.count, [](const TTextArg& a) {
+        return GroupedNumber(*a.number, a.decimals < 0 ? 3 : a.decimals);
+    });
 }

@@ -8,11 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+#include "monitorui/MonitorText.h"
 
-QString Title(const std::string& label, const std::string& unit) {
-    return QString::fromStdString(label) + QStringLiteral(", ") + QString::fromStdString(unit);
-}
+namespace {
 
 // The chart's axis on `side`, made once and reused: axes removed from a chart
 // leave their labels drawn behind.
@@ -36,37 +34,63 @@ void SetAxis(QValueAxis* axis, const QString& title, double low, double high, bo
     if (fromZero) axis->setMin(low);
 }
 
+QXYSeries* MakeSeries(const TPlotSeries& s, const QColor& own, const QColor& other) {
+    QXYSeries* series = nullptr;
+    QPen pen(own);
+    pen.setWidthF(2.0);
+    switch (s.kind) {
+        case TPlotSeries::psReading: {
+            auto* dots = new QScatterSeries;
+            dots->setMarkerSize(9);
+            dots->setColor(own.darker(150));
+            series = dots;
+            break;
+        }
+        case TPlotSeries::psRange:
+            series = new QLineSeries;
+            pen.setWidthF(1.0);
+            pen.setStyle(Qt::DashLine);
+            break;
+        case TPlotSeries::psPartner: {
+            // Drawn first, wide and light, so the channel's own line stays in
+            // sight on top of it where both run the same course.
+            series = new QLineSeries;
+            QColor light = other;
+            light.setAlpha(150);
+            pen.setColor(light);
+            pen.setWidthF(6.0);
+            break;
+        }
+        case TPlotSeries::psOwn:
+        default:
+            series = new QLineSeries;
+            break;
+    }
+    if (s.kind != TPlotSeries::psReading) series->setPen(pen);
+    series->setName(MonitorText(s.name));
+    for (const TPlotPoint& p : s.points) series->append(p.x, p.y);
+    return series;
+}
+
 }  // namespace
 
 void ShowChannelPlot(QChart* chart, const TChannelPlot& plot, const QColor& own,
                      const QColor& other) {
     chart->removeAllSeries();
-    chart->setTitle(QString::fromStdString(plot.title));
+    chart->setTitle(MonitorText(plot.title));
 
     double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
     bool any = false;
     std::vector<QXYSeries*> added;
-    for (std::size_t i = 0; i < plot.series.size(); ++i) {
-        const TPlotSeries& s = plot.series[i];
-        const bool range = s.name == "верх" || s.name == "низ";
-        const bool reading = s.points.size() == 1;
-        QXYSeries* series = nullptr;
-        if (reading) {
-            auto* dots = new QScatterSeries;
-            dots->setMarkerSize(9);
-            series = dots;
-        } else {
-            series = new QLineSeries;
-        }
-        series->setName(QString::fromStdString(s.name));
-        const bool otherChannel = i > 0 && !range && !reading;
-        QPen pen(otherChannel ? other : own);
-        pen.setWidthF(range ? 1.0 : 2.0);
-        if (range) pen.setStyle(Qt::DashLine);
-        series->setPen(pen);
-        if (reading) series->setColor(own.darker(150));
-        for (const TPlotPoint& p : s.points) {
-            series->append(p.x, p.y);
+    // The other channel's line goes beneath the channel's own.
+    std::vector<const TPlotSeries*> order;
+    for (const TPlotSeries& s : plot.series)
+        if (s.kind == TPlotSeries::psPartner) order.push_back(&s);
+    for (const TPlotSeries& s : plot.series)
+        if (s.kind != TPlotSeries::psPartner) order.push_back(&s);
+    for (const TPlotSeries* s : order) {
+        QXYSeries* series = MakeSeries(*s, own, other);
+        for (const TPlotPoint& p : s->points) {
             xLow = any ? std::min(xLow, p.x) : p.x;
             xHigh = any ? std::max(xHigh, p.x) : p.x;
             yLow = any ? std::min(yLow, p.y) : p.y;
@@ -78,8 +102,13 @@ void ShowChannelPlot(QChart* chart, const TChannelPlot& plot, const QColor& own,
     }
     QValueAxis* xAxis = Axis(chart, Qt::AlignBottom);
     QValueAxis* yAxis = Axis(chart, Qt::AlignLeft);
-    SetAxis(xAxis, Title("Время", plot.xUnit), xLow, xHigh, true);
-    SetAxis(yAxis, Title(plot.yLabel, plot.yUnit), yLow, yHigh, false);
+    // A channel that outputs nothing has no scale to show.
+    xAxis->setVisible(any);
+    yAxis->setVisible(any);
+    chart->legend()->setVisible(any);
+    if (!any) return;
+    SetAxis(xAxis, MonitorText(plot.xTitle), xLow, xHigh, true);
+    SetAxis(yAxis, MonitorText(plot.yTitle), yLow, yHigh, false);
     for (QXYSeries* series : added) {
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);

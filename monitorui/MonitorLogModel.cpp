@@ -50,6 +50,10 @@ QString TMonitorLogModel::RowText(int row) const {
            r.meaning;
 }
 
+QString TMonitorLogModel::FailureText() {
+    return tr("ошибка");
+}
+
 int TMonitorLogModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
@@ -85,7 +89,7 @@ QVariant TMonitorLogModel::data(const QModelIndex& index, int role) const {
         case lcMeaning:
             return r.meaning;
         case lcFailure:
-            return r.transfer.ok ? QString() : QStringLiteral("ошибка");
+            return r.transfer.ok ? QString() : FailureText();
         default:
             return {};
     }
@@ -95,15 +99,15 @@ QVariant TMonitorLogModel::headerData(int section, Qt::Orientation orientation, 
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
     switch (section) {
         case lcTime:
-            return QStringLiteral("Время, мс");
+            return tr("Время, мс");
         case lcKind:
-            return QStringLiteral("Тип");
+            return tr("Тип");
         case lcBytes:
-            return QStringLiteral("Байты");
+            return tr("Байты");
         case lcMeaning:
-            return QStringLiteral("Значение");
+            return tr("Значение");
         case lcFailure:
-            return QStringLiteral("Сбой");
+            return tr("Сбой");
         default:
             return {};
     }

@@ -17,7 +17,8 @@ class TMonitorLogModel : public QAbstractTableModel {
 
   public:
     enum TColumn : int32_t { lcTime, lcKind, lcBytes, lcMeaning, lcFailure, lcCount };
-    // Which channels a row concerns, for the channel filter.
+    // Which channels a row concerns, for the channel filter (as the frame's
+    // meaning gives them).
     enum TChannels : int32_t { chNone = 0, chA = 1, chB = 2, chBoth = 3 };
 
     struct TRow {
@@ -40,6 +41,8 @@ class TMonitorLogModel : public QAbstractTableModel {
     const TRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
     // Every transfer kept, oldest first, for saving.
     std::vector<TTraceDriver::TTransfer> Transfers() const;
+    // What the failure column says of a failed transfer.
+    static QString FailureText();
     // The row as one line of text: time, trace line, meaning.
     QString RowText(int row) const;
 

@@ -2,8 +2,11 @@
 
 #include "monitorui/frmMonitor.h"
 
-QWidget* ZyMakeMonitorWindow(TLinkTap& tap, const std::function<QColor(int)>& channelColor) {
+QWidget* ZyMakeMonitorWindow(TLinkTap& tap, const TMonitorHost& host) {
     auto* window = new TfrmMonitor(tap);
-    window->ChannelColor = channelColor;
+    window->ChannelColor = host.channelColor;
+    window->Beside = host.beside;
+    window->ReadGeometry = host.readGeometry;
+    window->WriteGeometry = host.writeGeometry;
     return window;
 }

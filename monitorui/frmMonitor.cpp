@@ -27,35 +27,65 @@
 #include "monitor/LinkReplay.h"
 #include "monitor/LinkTap.h"
 #include "monitor/MeaningText.h"
+#include "monitor/StateWords.h"
 #include "monitor/TraceFile.h"
 #include "monitorui/ChannelChart.h"
 #include "monitorui/MonitorLogFilter.h"
 #include "monitorui/MonitorLogModel.h"
 #include "monitorui/MonitorStateTable.h"
+#include "monitorui/MonitorText.h"
 #include "platform/Exceptions.h"
 #include "platform/ReplaceFile.h"
+#include "qtbind/HtmlHelp.h"
 #include "qtbind/MessageBox.h"
+#include "qtbind/WindowGeometry.h"
 #include "qtbind/ZyApplication.h"
 #include "ui/WidgetBuild.h"
 
 namespace {
 
 constexpr int kPollMs = 100;
-const QString kTraceFilter = QStringLiteral("Трассы (*.trace *.txt);;Все файлы (*)");
 
-// Which channels a row concerns, read from its meaning ("A: ...", "A и B: ...").
-int ChannelsOf(const QString& meaning) {
-    if (meaning.startsWith(QStringLiteral("A и B:"))) return TMonitorLogModel::chBoth;
-    if (meaning.startsWith(QStringLiteral("A:"))) return TMonitorLogModel::chA;
-    if (meaning.startsWith(QStringLiteral("B:"))) return TMonitorLogModel::chB;
-    return TMonitorLogModel::chNone;
-}
+// The log's channel filter takes the channels as the meanings give them.
+static_assert(int{TMonitorLogModel::chA} == int{TFrameMeaning::chA} &&
+              int{TMonitorLogModel::chB} == int{TFrameMeaning::chB} &&
+              int{TMonitorLogModel::chBoth} == int{TFrameMeaning::chBoth});
 
 QString Grouped(uint64_t n) {
-    return QString::fromStdString(GroupedNumber(static_cast<double>(n), 0));
+    return MonitorCount(n);
 }
 
 }  // namespace
+
+QRect TfrmMonitor::PlaceBeside(const QRect& main, const QSize& size, const QSize& minimum,
+                               const QMargins& frame, const std::vector<QRect>& areas) {
+    if (areas.empty()) return {main.topLeft(), size};
+    // The screen the main window is on, else the primary one.
+    QRect area = areas.front();
+    for (const QRect& a : areas)
+        if (a.contains(main.center())) area = a;
+    const int outerWidth = size.width() + frame.left() + frame.right();
+    const int rightRoom = area.x() + area.width() - (main.x() + main.width());
+    const int leftRoom = main.x() - area.x();
+    const int h = std::min(size.height(), area.height() - frame.top() - frame.bottom());
+    const int y = main.y() + frame.top();
+    int w = size.width();
+    int x = 0;
+    if (outerWidth <= rightRoom) {
+        x = main.x() + main.width() + frame.left();
+    } else if (outerWidth <= leftRoom) {
+        x = main.x() - frame.right() - w;
+    } else {
+        // No room on either side: as narrow as it may be on the roomier side,
+        // against the screen's edge, covering as little of the main window as
+        // it can.
+        const int room = std::max(rightRoom, leftRoom) - frame.left() - frame.right();
+        w = std::clamp(room, std::min(minimum.width(), size.width()), size.width());
+        x = rightRoom >= leftRoom ? area.x() + area.width() - frame.right() - w
+                                  : area.x() + frame.left();
+    }
+    return TWindowGeometry::FitRect({x, y, w, h}, frame, {area});
+}
 
 TfrmMonitor::TfrmMonitor(TLinkTap& tap, QWidget* parent)
     : QWidget(parent, Qt::Window),
@@ -65,7 +95,8 @@ TfrmMonitor::TfrmMonitor(TLinkTap& tap, QWidget* parent)
       fileLog_(new TMonitorLogModel(tap.Ring().Capacity(), false, this)),
       filter_(new TMonitorLogFilter(this)) {
     setObjectName(QStringLiteral("frmMonitor"));
-    setWindowTitle(QStringLiteral("Монитор"));
+    setWindowTitle(tr("Монитор"));
+    setProperty("helpContext", HelpContext);
     filter_->setSourceModel(linkLog_);  // the log's columns exist before they are sized
     BuildControls();
     ConnectControls();
@@ -81,16 +112,16 @@ void TfrmMonitor::BuildControls() {
     layout->addLayout(BuildButtonRow());
     BuildLog();
     grdState = NewNamed<QTableWidget>("grdState", 0, 3);
-    grdState->setHorizontalHeaderLabels(
-        {QStringLiteral("Параметр"), QStringLiteral("Канал A"), QStringLiteral("Канал B")});
+    grdState->setHorizontalHeaderLabels({tr("Параметр"), tr("Канал A"), tr("Канал B")});
+    grdState->setAccessibleName(tr("Состояние прибора"));
     grdState->verticalHeader()->setVisible(false);
     grdState->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grdState->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     pgMonitor = NewNamed<QTabWidget>("pgMonitor");
-    pgMonitor->addTab(grdLog, QStringLiteral("Журнал"));
-    pgMonitor->addTab(grdState, QStringLiteral("Состояние"));
-    pgMonitor->addTab(BuildPlots(), QStringLiteral("График"));
+    pgMonitor->addTab(grdLog, tr("Журнал"));
+    pgMonitor->addTab(grdState, tr("Состояние"));
+    pgMonitor->addTab(BuildPlots(), tr("График"));
     layout->addWidget(pgMonitor, 1);
     lblSource = NewNamed<QLabel>("lblSource");
     lblSource->setWordWrap(true);  // a long trace's line must not widen the window
@@ -102,19 +133,20 @@ void TfrmMonitor::BuildControls() {
 
 QHBoxLayout* TfrmMonitor::BuildButtonRow() {
     auto* top = new QHBoxLayout;
-    btnPause = NewNamed<QPushButton>("btnPause", QStringLiteral("Пауза"));
+    btnPause = NewNamed<QPushButton>("btnPause", tr("Пауза"));
     btnPause->setCheckable(true);
-    btnClear = NewNamed<QPushButton>("btnClear", QStringLiteral("Очистить"));
-    btnCopy = NewNamed<QPushButton>("btnCopy", QStringLiteral("Копировать"));
+    btnClear = NewNamed<QPushButton>("btnClear", tr("Очистить"));
+    btnCopy = NewNamed<QPushButton>("btnCopy", tr("Копировать"));
     cmbChannel = NewNamed<QComboBox>("cmbChannel");
-    cmbChannel->addItems(
-        {QStringLiteral("Оба канала"), QStringLiteral("Канал A"), QStringLiteral("Канал B")});
+    cmbChannel->addItems({tr("Оба канала"), tr("Канал A"), tr("Канал B")});
+    cmbChannel->setAccessibleName(tr("Каналы в журнале"));
     edtFilter = NewNamed<QLineEdit>("edtFilter");
-    edtFilter->setPlaceholderText(QStringLiteral("Фильтр"));
+    edtFilter->setPlaceholderText(tr("Фильтр"));
+    edtFilter->setAccessibleName(tr("Фильтр журнала"));
     edtFilter->setClearButtonEnabled(true);
-    btnSave = NewNamed<QPushButton>("btnSave", QStringLiteral("Сохранить трассу..."));
-    btnOpen = NewNamed<QPushButton>("btnOpen", QStringLiteral("Открыть трассу..."));
-    btnLink = NewNamed<QPushButton>("btnLink", QStringLiteral("Прибор"));
+    btnSave = NewNamed<QPushButton>("btnSave", tr("Сохранить трассу..."));
+    btnOpen = NewNamed<QPushButton>("btnOpen", tr("Открыть трассу..."));
+    btnLink = NewNamed<QPushButton>("btnLink", tr("Прибор"));
     for (QWidget* w : std::initializer_list<QWidget*>{btnPause, btnClear, btnCopy, cmbChannel})
         top->addWidget(w);
     top->addWidget(edtFilter, 1);
@@ -124,6 +156,7 @@ QHBoxLayout* TfrmMonitor::BuildButtonRow() {
 
 void TfrmMonitor::BuildLog() {
     grdLog = NewNamed<QTableView>("grdLog");
+    grdLog->setAccessibleName(tr("Журнал обмена"));
     grdLog->setModel(filter_);
     grdLog->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdLog->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -136,16 +169,21 @@ void TfrmMonitor::BuildLog() {
     const QFontMetrics fixed(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     const QFontMetrics plain(grdLog->font());
     const int pad = plain.horizontalAdvance(QStringLiteral("MM"));
+    const auto header = [this](int column) {
+        return filter_->headerData(column, Qt::Horizontal).toString();
+    };
     columns->resizeSection(TMonitorLogModel::lcTime,
-                           plain.horizontalAdvance(QStringLiteral("Время, мс")) + pad);
+                           plain.horizontalAdvance(header(TMonitorLogModel::lcTime)) + pad);
     columns->resizeSection(TMonitorLogModel::lcKind,
-                           plain.horizontalAdvance(QStringLiteral("Тип")) + pad);
+                           plain.horizontalAdvance(header(TMonitorLogModel::lcKind)) + pad);
     columns->resizeSection(
         TMonitorLogModel::lcBytes,
         fixed.horizontalAdvance(QStringLiteral("00 00 00 00 00 00 00 00 …")) + pad);
     columns->setSectionResizeMode(TMonitorLogModel::lcMeaning, QHeaderView::Stretch);
     columns->resizeSection(TMonitorLogModel::lcFailure,
-                           plain.horizontalAdvance(QStringLiteral("ошибка")) + pad);
+                           std::max(plain.horizontalAdvance(header(TMonitorLogModel::lcFailure)),
+                                    plain.horizontalAdvance(TMonitorLogModel::FailureText())) +
+                               pad);
 }
 
 QWidget* TfrmMonitor::BuildPlots() {
@@ -161,6 +199,8 @@ QWidget* TfrmMonitor::BuildPlots() {
     }
     chartA->setObjectName(QStringLiteral("chartA"));
     chartB->setObjectName(QStringLiteral("chartB"));
+    chartA->setAccessibleName(tr("График канала A"));
+    chartB->setAccessibleName(tr("График канала B"));
     return plots;
 }
 
@@ -176,6 +216,57 @@ void TfrmMonitor::ConnectControls() {
     Bind(tmrPoll, &QTimer::timeout, this, [this] { Poll(); });
     auto* copy = new QShortcut(QKeySequence::Copy, grdLog);
     Bind(copy, &QShortcut::activated, this, [this] { btnCopyClick(); });
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setObjectName(QStringLiteral("actHelp"));
+    help->setContext(Qt::WindowShortcut);
+    Bind(help, &QShortcut::activated, this, [this] { ShowHelp(); });
+
+    // Tab goes along the buttons and the filter, then into the tabs.
+    QWidget* order[] = {btnPause, btnClear,  btnCopy, cmbChannel, edtFilter, btnSave, btnOpen,
+                        btnLink,  pgMonitor, grdLog,  grdState,   chartA,    chartB};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    for (QChartView* view : {chartA, chartB}) view->setFocusPolicy(Qt::StrongFocus);
+}
+
+void TfrmMonitor::ShowHelp() {
+    THtmlHelp::HtmlHelp(this, TZyApplication::HelpFile(), HH_HELP_CONTEXT, HelpContext);
+}
+
+void TfrmMonitor::PlaceFirstTime() {
+    placed_ = true;
+    if (ReadGeometry && TWindowGeometry::Restore(*this, ReadGeometry())) return;
+    const QWidget* main = Beside;
+    if (!main) {
+        // The window it was opened from.
+        const QWidget* active = QApplication::activeWindow();
+        if (active && active != this) main = active;
+    }
+    if (!main || !main->isVisible()) {
+        TWindowGeometry::FitToScreen(*this);
+        return;
+    }
+    setGeometry(PlaceBeside(main->frameGeometry(), size(), minimumSizeHint(),
+                            TWindowGeometry::Frame(*this), TWindowGeometry::ScreenAreas()));
+}
+
+void TfrmMonitor::KeepGeometry() {
+    if (placed_ && WriteGeometry && isVisible()) WriteGeometry(TWindowGeometry::Text(*this));
+}
+
+void TfrmMonitor::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    KeepGeometry();
+}
+
+void TfrmMonitor::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    KeepGeometry();
+}
+
+void TfrmMonitor::setVisible(bool visible) {
+    // Placed before it first appears, so it does not jump.
+    if (visible && !placed_) SafeCall([this] { PlaceFirstTime(); });
+    QWidget::setVisible(visible);
 }
 
 void TfrmMonitor::showEvent(QShowEvent* event) {
@@ -187,6 +278,7 @@ void TfrmMonitor::showEvent(QShowEvent* event) {
 }
 
 void TfrmMonitor::hideEvent(QHideEvent* event) {
+    KeepGeometry();
     tmrPoll->stop();
     QWidget::hideEvent(event);
 }
@@ -198,9 +290,10 @@ void TfrmMonitor::AddTransfers(TLinkReplay& replay, TMonitorLogModel& log,
     for (const auto& r : records) {
         if (r.referenceMHz != replay.ReferenceMHz()) replay.SetReferenceMHz(r.referenceMHz);
         const auto& t = r.transfer;
-        TMonitorLogModel::TRow row{r.ms, t, QString::fromStdString(replay.Apply(t)), 0};
+        const TFrameMeaning meaning = replay.Explain(t);
+        TMonitorLogModel::TRow row{r.ms, t, MonitorText(meaning.text), 0};
         // A data block belongs to the frame that announced it.
-        row.channels = t.kind == TTraceDriver::tkData ? lastChannels_ : ChannelsOf(row.meaning);
+        row.channels = t.kind == TTraceDriver::tkData ? lastChannels_ : meaning.channels;
         if (t.kind == TTraceDriver::tkCommand) lastChannels_ = row.channels;
         rows.push_back(std::move(row));
     }
@@ -244,9 +337,9 @@ void TfrmMonitor::OpenTrace(const QString& fileName) {
     fileNotShown_ = total - shown;
     for (std::size_t i = 0; i < fileNotShown_; ++i) {
         const auto& t = trace.transfers[i];
-        const std::string meaning = fileReplay_->Apply(t);
+        const TFrameMeaning meaning = fileReplay_->Explain(t);
         if (i + 1 == fileNotShown_ && t.kind == TTraceDriver::tkCommand)
-            lastChannels_ = ChannelsOf(QString::fromStdString(meaning));
+            lastChannels_ = meaning.channels;
     }
     std::vector<TTransferRecord> rows(shown);
     for (std::size_t i = 0; i < shown; ++i) {
@@ -275,7 +368,7 @@ uint64_t TfrmMonitor::SaveTrace(const QString& fileName) const {
     int err = 0;
     if (ReplaceFile(fileName.toStdString(), reinterpret_cast<const uint8_t*>(text.data()),
                     text.size(), err) != rfOk)
-        throw EInOutError("Не удалось записать трассу в файл " + fileName.toStdString());
+        throw EInOutError(tr("Не удалось записать трассу в файл %1").arg(fileName).toStdString());
     return leftOut;
 }
 
@@ -293,7 +386,7 @@ void TfrmMonitor::ShowLink() {
 
 void TfrmMonitor::ShowState() {
     const TLinkReplay& replay = fileReplay_ ? *fileReplay_ : *linkReplay_;
-    FillStateTable(grdState, replay.Instrument().StateLines());
+    FillStateTable(grdState, StateRows(replay.State(), replay.Instrument().ProtocolErrorCount()));
     grdState->resizeRowsToContents();
     const auto color = [this](int ch) {
         return ChannelColor ? ChannelColor(ch) : QColor(Qt::black);
@@ -310,15 +403,18 @@ void TfrmMonitor::ShowSource() {
     const TMonitorLogModel* log = fileReplay_ ? fileLog_ : linkLog_;
     const uint64_t notShown = fileReplay_ ? fileNotShown_ : LinkLeftOut();
     const uint64_t count = static_cast<uint64_t>(log->rowCount()) + notShown;
-    QString text =
-        fileReplay_ ? QStringLiteral("Трасса: ") + fileName_ : QStringLiteral("Обмен с прибором");
-    text += QStringLiteral("; записей: ") + Grouped(count);
-    if (notShown > 0) {
-        text +=
-            QStringLiteral("; в журнале последние ") + Grouped(log->MaxRows()) +
-            (fileReplay_ ? QStringLiteral("; не показано, но учтено в состоянии и сохраняется: ")
-                         : QStringLiteral("; не показано и не сохраняется: ")) +
-            Grouped(notShown);
+    QString text;
+    if (notShown == 0) {
+        text = fileReplay_ ? tr("Трасса: %1; записей: %2").arg(fileName_, Grouped(count))
+                           : tr("Обмен с прибором; записей: %1").arg(Grouped(count));
+    } else if (fileReplay_) {
+        text = tr("Трасса: %1; записей: %2; в журнале последние %3; не показано, но учтено в "
+                  "состоянии и сохраняется: %4")
+                   .arg(fileName_, Grouped(count), Grouped(log->MaxRows()), Grouped(notShown));
+    } else {
+        text = tr("Обмен с прибором; записей: %1; в журнале последние %2; не показано и не "
+                  "сохраняется: %3")
+                   .arg(Grouped(count), Grouped(log->MaxRows()), Grouped(notShown));
     }
     lblSource->setText(text);
 }
@@ -357,26 +453,32 @@ void TfrmMonitor::btnCopyClick() {
 }
 
 void TfrmMonitor::btnSaveClick() {
-    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить трассу"),
-                                                      QString(), kTraceFilter);
+    const QString name =
+        QFileDialog::getSaveFileName(this, tr("Сохранить трассу"), QString(), TraceFilter());
     if (name.isEmpty()) return;
     const uint64_t leftOut = SaveTrace(name);
     if (leftOut > 0)
         TMessageBox::Show(
             this,
-            QStringLiteral("Трасса сохранена неполной: журнал хранит последние ") +
-                QString::fromStdString(Counted(linkLog_->MaxRows(), "запись обмена",
-                                               "записи обмена", "записей обмена")) +
-                QStringLiteral(", не сохранено: ") + Grouped(leftOut) +
-                QStringLiteral(".\nСостояние прибора по такой трассе может отличаться от "
-                               "настоящего."),
-            QStringLiteral("Сохранить трассу"), miWarning);
+            MonitorText(
+                TText("TfrmMonitor",
+                      QT_TRANSLATE_N_NOOP("TfrmMonitor",
+                                          "Трасса сохранена неполной: журнал хранит последние %n "
+                                          "записей обмена, не сохранено: %1.\nСостояние прибора по "
+                                          "такой трассе может отличаться от настоящего."),
+                      {MonitorNumber(static_cast<double>(leftOut), 0)},
+                      static_cast<long long>(linkLog_->MaxRows()))),
+            tr("Сохранить трассу"), miWarning);
 }
 
 void TfrmMonitor::btnOpenClick() {
-    const QString name = QFileDialog::getOpenFileName(this, QStringLiteral("Открыть трассу"),
-                                                      QString(), kTraceFilter);
+    const QString name =
+        QFileDialog::getOpenFileName(this, tr("Открыть трассу"), QString(), TraceFilter());
     if (!name.isEmpty()) OpenTrace(name);
+}
+
+QString TfrmMonitor::TraceFilter() {
+    return tr("Трассы (*.trace *.txt);;Все файлы (*)");
 }
 
 void TfrmMonitor::cmbChannelChange() {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "monitor/TraceFile.h"
@@ -41,8 +44,25 @@ class TfrmMonitor : public QWidget {
     explicit TfrmMonitor(TLinkTap& tap, QWidget* parent = nullptr);
     ~TfrmMonitor() override;
 
+    static constexpr int HelpContext = 2030;
+
     // The colour of channel 0 (A) or 1 (B) on the plots; black when unset.
     std::function<QColor(int ch)> ChannelColor;
+    // Where the window goes when first shown: the geometry kept from the last
+    // time ("x,y,w,h", empty when none), else beside `Beside` (by default the
+    // window it was opened from) where the screen has room. Every later move
+    // or resize is handed to WriteGeometry.
+    QWidget* Beside = nullptr;
+    std::function<std::string()> ReadGeometry;
+    std::function<void(const std::string&)> WriteGeometry;
+
+    // A window of `size` (at least `minimum` wide) beside the main window's
+    // frame `main`: right of it, else left of it, else against the edge of
+    // the roomier side, shrunk towards `minimum`; never beyond the screen's
+    // work area (`areas`, the primary screen first). `frame` is what the
+    // window manager adds around the window. Returns the client rectangle.
+    static QRect PlaceBeside(const QRect& main, const QSize& size, const QSize& minimum,
+                             const QMargins& frame, const std::vector<QRect>& areas);
 
     // Reads what the tap recorded since the last poll (the timer does this
     // while the window is shown and not paused).
@@ -59,6 +79,9 @@ class TfrmMonitor : public QWidget {
     uint64_t SaveTrace(const QString& fileName) const;
     // Back from a trace file to the link.
     void ShowLink();
+    // The monitor's help page (F1).
+    void ShowHelp();
+    void setVisible(bool visible) override;
 
     // Handlers.
     void btnPauseClick();
@@ -89,6 +112,8 @@ class TfrmMonitor : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void BuildControls();
@@ -105,6 +130,9 @@ class TfrmMonitor : public QWidget {
     // The state and plots of what is shown (the link or the file).
     void ShowState();
     void ShowSource();
+    void PlaceFirstTime();
+    void KeepGeometry();
+    static QString TraceFilter();
 
     TLinkTap& tap_;
     uint64_t nextSeq_ = 0;  // the tap's next record to read
@@ -118,4 +146,5 @@ class TfrmMonitor : public QWidget {
     uint64_t fileNotShown_ = 0;  // its first transfers, not in the log
     TMonitorLogFilter* filter_;
     int lastChannels_ = 0;  // channels of the last frame, for its data block
+    bool placed_ = false;   // placed on the screen at its first showing
 };

@@ -39,11 +39,14 @@ TEST_F(ChannelPlotTest, TheCarrierIsAFlatLineAtItsFrequency) {
         A().Set_sinFrequency(12345.5);
     });
     const TChannelPlot plot = ChannelPlot(sim.State(), 0);
-    EXPECT_EQ(plot.title, "A: несущая");
+    EXPECT_EQ(plot.title.Russian(), "A: несущая");
     EXPECT_EQ(plot.yUnit, "МГц");
     ASSERT_EQ(plot.series.size(), 1u);
     for (const auto& p : plot.series[0].points) EXPECT_NEAR(p.y, 12.3455, 1e-6);
-    EXPECT_EQ(ChannelPlot(sim.State(), 1).title, "B: выход выключен");
+    // Nothing comes out of B: no line, not one at 0 Hz.
+    const TChannelPlot off = ChannelPlot(sim.State(), 1);
+    EXPECT_EQ(off.title.Russian(), "B: выход выключен");
+    EXPECT_TRUE(off.series.empty());
 }
 
 TEST_F(ChannelPlotTest, ASynchronousSweepShowsBothChannelsOverOnePeriod) {
@@ -54,9 +57,10 @@ TEST_F(ChannelPlotTest, ASynchronousSweepShowsBothChannelsOverOnePeriod) {
     for (int ch : {0, 1}) {
         const std::string p = ch == 0 ? "A." : "B.";
         const TChannelPlot plot = Plot(ch);
-        EXPECT_EQ(plot.title, p.substr(0, 1) + ": синхронная ЛЧМ");
+        EXPECT_EQ(plot.title.Russian(), p.substr(0, 1) + ": синхронная ЛЧМ");
         ASSERT_EQ(plot.series.size(), 2u);
-        EXPECT_EQ(plot.series[1].name, ch == 0 ? "B" : "A");
+        EXPECT_EQ(plot.series[1].name.Russian(), ch == 0 ? "B" : "A");
+        EXPECT_EQ(plot.series[1].kind, TPlotSeries::psPartner);
         const auto& own = plot.series[0].points;
         const double bottom = Report(p + "frequency_hz");
         const double top = Report(p + "lfm.top_hz");
@@ -74,6 +78,31 @@ TEST_F(ChannelPlotTest, ASynchronousSweepShowsBothChannelsOverOnePeriod) {
             EXPECT_NEAR(own[i].x, expected[i].x, 1e-9) << p << i;
             EXPECT_NEAR(own[i].y, expected[i].y, 1e-3) << p << i;
         }
+    }
+}
+
+// B following A with no offset runs the very same trapezoid: its line would
+// lie on A's, so the legend says they coincide (and differing courses keep
+// the plain name, above).
+TEST_F(ChannelPlotTest, ASynchronousSweepWithoutOffsetNamesThePartnerAsCoinciding) {
+    Cycle([&] {
+        gen->SetActive(true);
+        for (TZyGen4Channel* c :
+             {static_cast<TZyGen4Channel*>(&A()), static_cast<TZyGen4Channel*>(&B())}) {
+            c->SetMode(ZGMdC_LFM);
+            c->Set_sinFrequency(1000);
+            c->LFM()->SetFreqTop(2000);
+            c->LFM()->SetTinc0(1000);
+            c->LFM()->SetTdec0(4000);
+        }
+    });
+    for (int ch : {0, 1}) {
+        const TChannelPlot plot = ChannelPlot(sim.State(), ch);
+        ASSERT_EQ(plot.series.size(), 2u);
+        EXPECT_EQ(plot.series[0].kind, TPlotSeries::psOwn);
+        EXPECT_EQ(plot.series[1].kind, TPlotSeries::psPartner);
+        EXPECT_EQ(plot.series[1].name.Russian(),
+                  ch == 0 ? "B (совпадает с A)" : "A (совпадает с B)");
     }
 }
 
@@ -134,7 +163,7 @@ TEST_F(ChannelPlotTest, KeyingStepsThroughItsSlotsWithTheirHoldTimes) {
         B().DDSMod()->SetT4(999);
     });
     const TChannelPlot plot = Plot(1);
-    EXPECT_EQ(plot.title, "B: манипуляция");
+    EXPECT_EQ(plot.title.Russian(), "B: манипуляция");
     ASSERT_EQ(plot.series.size(), 1u);
     const auto& points = plot.series[0].points;
     ASSERT_EQ(points.size(), 16u);  // four slots, two points each, twice
@@ -159,7 +188,7 @@ TEST_F(ChannelPlotTest, TuningAndExternalModulationShowTheRangeAroundTheCarrier)
         A().Tuner()->SetScale(18);  // ±12.5 %
     });
     const TChannelPlot tuning = Plot(0, 0x30000000u);
-    EXPECT_EQ(tuning.title, "A: подстройка");
+    EXPECT_EQ(tuning.title.Russian(), "A: подстройка");
     ASSERT_EQ(tuning.series.size(), 4u);
     const double centre = tuning.series[0].points[0].y;
     EXPECT_NEAR(centre, 50, 0.01);
@@ -175,7 +204,7 @@ TEST_F(ChannelPlotTest, TuningAndExternalModulationShowTheRangeAroundTheCarrier)
         B().ExtModulation()->SetScale(1);  // about ±92 Hz
     });
     const TChannelPlot ext = Plot(1);
-    EXPECT_EQ(ext.title, "B: внешняя модуляция");
+    EXPECT_EQ(ext.title.Russian(), "B: внешняя модуляция");
     ASSERT_EQ(ext.series.size(), 3u);
     const double carrier = ext.series[0].points[0].y;
     EXPECT_NEAR(carrier, 10e6, 0.1);
