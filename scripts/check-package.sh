@@ -18,10 +18,20 @@ appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
 python3 tests/scripts/udev_rule_test.py "$root"/usr/lib/udev/rules.d/60-zypanel.rules
 ZYGEN4="$root"/usr/bin/zygen4 python3 tests/scripts/service_unit_test.py \
     "$root"/usr/lib/systemd/system/zygen4-scpi@.service
-for page in "$root"/usr/share/man/man1/*.1.gz; do
-    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' man --warnings -l "$page" 2>&1 >/dev/null)
+# The English manual pages are plain ASCII and render in the POSIX locale; the
+# Russian ones in a UTF-8 locale. Neither gives a troff warning.
+for page in "$root"/usr/share/man/man1/*.1.gz "$root"/usr/share/man/ru/man1/*.1.gz; do
+    locale=C.UTF-8
+    if [[ $page != */ru/* ]]; then
+        locale=C
+        ! zcat "$page" | LC_ALL=C grep -q '[^[:print:][:space:]]' ||
+            { echo "$page: not plain ASCII" >&2; exit 1; }
+    fi
+    warnings=$(LC_ALL=$locale MANROFFSEQ='' man --warnings -l "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || { echo "$page: $warnings" >&2; exit 1; }
 done
+test -f "$root"/usr/share/man/ru/man1/zypanel.1.gz
+test -f "$root"/usr/share/man/ru/man1/zygen4.1.gz
 
 # The installed programs, run from the unpacked tree.
 state=$("$root"/usr/bin/zygen4 --device sim --fast AutoUpdate=0 Active=1 ChA.Mode=ZGMdC_gen \
@@ -36,4 +46,5 @@ grep -qF "$root/usr/share/zypanel/help" <<<"$help" || {
     exit 1
 }
 test -f "$root"/usr/share/zypanel/help/index.html
+test -f "$root"/usr/share/zypanel/help/en/index.html
 echo "== package checks passed"
