@@ -1,6 +1,8 @@
 #include "cli/CliRunner.h"
 
+#include <algorithm>
 #include <csignal>
+#include <optional>
 #include <utility>
 
 #include "cli/CliAnnounce.h"
@@ -19,6 +21,7 @@
 #include "props/PropertyTable.h"
 #include "scpi/ScpiEngine.h"
 #include "sim/VirtualInstrument.h"
+#include "steps/StepPlayer.h"
 
 namespace {
 
@@ -237,11 +240,25 @@ void TCliRunner::Serve() {
     TManualTimerHost watchTimers;
     TZyGen4LinkWatch watch(*gen_, watchTimers);
     TSteadyTickSource clock;  // real time also with --fast
+    // A client's step list plays on timers of its own, in real time as well;
+    // the server wakes for its next row.
+    TManualTimerHost listTimers;
+    TStepPlayer player(*gen_, listTimers, clock);
+    engine.SetStepPlayer(&player);
+    constexpr uint32_t kIdleMs = 100;
     uint32_t mark = clock.GetTickCount();
-    server.SetIdle(100, [&] {
+    server.SetIdle(kIdleMs, [&] {
         const uint32_t now = clock.GetTickCount();
         watchTimers.Advance(now - mark);
+        try {
+            listTimers.Advance(now - mark);
+        } catch (const Exception&) {
+            // A transfer failed during a row: the engine has queued the error
+            // for the client.
+        }
         mark = now;
+        const std::optional<uint32_t> next = listTimers.MsToNextTick();
+        server.SetIdleInterval(static_cast<int>(next ? std::min(*next, kIdleMs) : kIdleMs));
     });
     // The line a script waits for before it connects.
     out_ << "Serving SCPI on " << options_.serve->address << ":" << server.Port() << std::endl;

@@ -78,8 +78,9 @@ void TScpiSocketServer::Run() {
         pollfd fds[3] = {{wake_[0], POLLIN, 0}, {listen_, POLLIN, 0}, {client_, 0, 0}};
         nfds_t count = 2;
         if (client_ >= 0) {
-            // Nothing more is read while answers wait for the client.
-            fds[2].events = out_.empty() ? POLLIN : POLLOUT;
+            // Nothing more is read while answers wait for the client, or
+            // while its message waits (a hang-up is still seen).
+            fds[2].events = !out_.empty() ? POLLOUT : engine_.Waiting() ? 0 : POLLIN;
             count = 3;
         }
         if (::poll(fds, count, idle_ ? idleMs_ : -1) < 0) {
@@ -88,6 +89,11 @@ void TScpiSocketServer::Run() {
         }
         if (fds[0].revents) break;
         if (idle_) idle_();
+        // The idle call plays the timers: a waiting message may go on now.
+        if (client_ >= 0 && engine_.Waiting() && out_.empty()) {
+            RunLines();
+            if (!Send()) DropClient();
+        }
         // The client first: one that has just left makes room for the next.
         if (count == 3 && fds[2].revents) {
             const bool alive = (fds[2].revents & POLLOUT) ? Send() : Receive();
@@ -145,12 +151,16 @@ bool TScpiSocketServer::Send() {
 }
 
 void TScpiSocketServer::RunLines() {
+    if (engine_.Waiting()) out_ += engine_.Resume();
     TScpiLineBuffer::TItem item;
-    while (!stopping_.load() && out_.size() < kMaxPendingOutput && lines_.Next(item))
+    while (!stopping_.load() && !engine_.Waiting() && out_.size() < kMaxPendingOutput &&
+           lines_.Next(item))
         out_ += engine_.ExecuteLine(item);
 }
 
 void TScpiSocketServer::DropClient() {
+    // What it waits for to answer goes with it.
+    engine_.DropWait();
     CloseFd(client_);
     lines_.Clear();
     out_.clear();

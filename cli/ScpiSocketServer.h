@@ -27,12 +27,18 @@ class TScpiSocketServer {
     uint16_t Port() const { return port_; }
 
     // Serves until Stop(). With an idle call set, it also runs at least
-    // every `intervalMs` while nothing arrives, and after each event.
+    // every `intervalMs` while nothing arrives, and after each event. A
+    // message that waits (*OPC? while a list plays) holds back the client's
+    // next lines, which are not read meanwhile; after each idle call the
+    // server asks the engine whether it may go on.
     void Run();
     void SetIdle(int intervalMs, std::function<void()> idle) {
         idleMs_ = intervalMs;
         idle_ = std::move(idle);
     }
+    // A new interval for the idle call, from the next wait on (the idle call
+    // may set it: sooner while a timer is due).
+    void SetIdleInterval(int intervalMs) { idleMs_ = intervalMs; }
     // Ends Run once the message in progress has run (its answer is sent if
     // the client takes it at once); the lines received after it are dropped.
     // Safe from another thread and from a signal handler.
@@ -45,7 +51,8 @@ class TScpiSocketServer {
     // Reads what has arrived and runs its lines; false when the client has gone.
     bool Receive();
     bool Send();
-    // Runs the lines received while the answers waiting stay small.
+    // Runs the lines received while the answers waiting stay small and no
+    // message waits, the waiting one first once it may go on.
     void RunLines();
     void DropClient();
 

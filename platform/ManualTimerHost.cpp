@@ -1,5 +1,7 @@
 #include "platform/ManualTimerHost.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 TTimerHost::TTimerId TManualTimerHost::SetTimer(uint32_t intervalMs, std::function<void()> onTick) {
@@ -46,4 +48,14 @@ void TManualTimerHost::Advance(uint32_t ms) {
         Fire(next);
     }
     now_ = end;
+}
+
+std::optional<uint32_t> TManualTimerHost::MsToNextTick() const {
+    std::optional<uint32_t> next;
+    for (const auto& [id, timer] : timers_) {
+        const uint64_t left = timer.due > now_ ? timer.due - now_ : 0;
+        const auto ms = static_cast<uint32_t>(std::min<uint64_t>(left, UINT32_MAX));
+        if (!next || ms < *next) next = ms;
+    }
+    return next;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "platform/TimerHost.h"
 
@@ -21,6 +22,9 @@ class TManualTimerHost : public TTimerHost {
     // Moves this host's clock on by `ms`, firing each timer whenever its
     // interval elapses; a tick may create or kill timers.
     void Advance(uint32_t ms);
+    // How far this host's clock is from the next tick; nothing without a
+    // running timer. A loop that sleeps this long wakes in time for it.
+    std::optional<uint32_t> MsToNextTick() const;
     // Refuses to create timers from now on, as an exhausted system would.
     void SetRefuseNew(bool refuse) { refuseNew_ = refuse; }
 

@@ -540,6 +540,12 @@ bool TScpiEngine::ListBusy() const {
 }
 
 bool TScpiEngine::ListPlays(int channel) const {
+    // A list this message starts plays already for the queries after it.
+    if (listStartPending_) {
+        for (auto q : {TScpiStepList::sqFrequency, TScpiStepList::sqPower, TScpiStepList::sqPhase})
+            if (!lists_.Column(channel, q).empty()) return true;
+        return false;
+    }
     return player_ && player_->Playing() && player_->Drives(channel == 2 ? 1 : 0);
 }
 

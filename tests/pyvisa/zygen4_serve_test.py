@@ -174,6 +174,55 @@ class Zygen4ServeTest(unittest.TestCase):
                 self.assertEqual(stepped.returncode, 0, stepped.stderr)
                 self.assertEqual(served, stepped.stdout.splitlines())
 
+    def test_lists_play_to_their_end_and_leave_the_last_row(self):
+        # Both channels step through three rows up and down twice (rows 0 1 2
+        # 1 0 1 2 1 0), by the full cycle and by the short carrier path;
+        # *OPC? answers once the list has played, queries meanwhile at once.
+        last_row = ["ChA.Mode=ZGMdC_gen", "ChB.Mode=ZGMdC_gen", "ChA.Frequency=1000",
+                    f"ChA.Amplitude={db_to_percent(-1)!r}", "ChA.Phase=10",
+                    "ChB.Frequency=4000"]
+        for carrier_path in ("OFF", "ON"):
+            with self.subTest(carrier_path=carrier_path):
+                server, inst = self.serve()
+                inst.write(f"SYST:CONN ON;UPD:CARR {carrier_path};:OUTP1 ON;:OUTP2 ON")
+                inst.write("LIST:FREQ 1 MHZ,2 MHZ,3 MHZ;POW -1,-2,-3;PHAS 10,20,30;DWEL 50 MS")
+                inst.write("SOUR2:LIST:FREQ 4 MHZ,5 MHZ,6 MHZ;:LIST:COUN 2;DIR UPD")
+                self.assertEqual(inst.query("LIST:POIN?"), "3")
+                start = time.monotonic()
+                self.assertEqual(inst.query("FREQ:MODE LIST;MODE?;:SOUR2:FREQ:MODE?"),
+                                 "LIST;LIST")
+                self.assertEqual(inst.query("*OPC?"), "1")
+                # Nine rows of 50 ms at least: the updates take no time with --fast.
+                self.assertGreaterEqual(time.monotonic() - start, 0.4)
+                self.assertEqual(inst.query("FREQ:MODE?;:FREQ?;:SOUR2:FREQ?"),
+                                 "CW;1000000;4000000")
+                self.assertEqual(inst.query("SYST:ERR?"), '0,"No error"')
+                inst.close()
+                served = server.stop()
+                stepped = subprocess.run(
+                    [ZYGEN4, *SIM, "Active=1", "AutoUpdate=0", *last_row, "AutoUpdate=1",
+                     "state"], capture_output=True, text=True, timeout=60)
+                self.assertEqual(stepped.returncode, 0, stepped.stderr)
+                self.assertEqual(served, stepped.stdout.splitlines())
+
+    def test_a_list_until_stopped_answers_queries_and_stops_at_cw(self):
+        server, inst = self.serve()
+        inst.write("SYST:CONN ON;:OUTP ON;:LIST:FREQ 1 MHZ,2 MHZ;DWEL 20 MS;COUN INF")
+        inst.write("FREQ:MODE LIST")
+        seen = set()
+        deadline = time.monotonic() + 10
+        while len(seen) < 2 and time.monotonic() < deadline:
+            seen.add(inst.query("FREQ?"))
+        self.assertEqual(seen, {"1000000", "2000000"})
+        self.assertEqual(inst.query("*OPC?"), "1")
+        inst.write("FREQ:MODE CW")
+        stopped = inst.query("FREQ?")
+        time.sleep(0.1)
+        self.assertEqual(inst.query("FREQ:MODE?;:FREQ?"), "CW;" + stopped)
+        self.assertEqual(inst.query("SYST:ERR?"), '0,"No error"')
+        inst.close()
+        server.stop()
+
     def read_errors(self, inst):
         """Every entry of the error queue, read as PyVISA reads text: ASCII."""
         errors = []

@@ -77,10 +77,16 @@ TEST(ManualTimerHost, AdvanceFiresEachIntervalAndRespectsKills) {
     id = timers.SetTimer(500, [&] {
         if (++ticks == 3) timers.KillTimer(id);
     });
+    EXPECT_EQ(timers.MsToNextTick(), 500u);
     timers.Advance(1499);
     EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(timers.MsToNextTick(), 1u);
+    const TTimerHost::TTimerId soon = timers.SetTimer(0, [] {});
+    EXPECT_EQ(timers.MsToNextTick(), 0u);
+    timers.KillTimer(soon);
     timers.Advance(10000);
     EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(timers.MsToNextTick(), std::nullopt);
     timers.SetRefuseNew(true);
     EXPECT_EQ(timers.SetTimer(10, [] {}), 0u);
 }

@@ -164,7 +164,7 @@ TEST_F(ScpiList, UpAndDownPlaysBackWithoutRepeatingTheTurningRows) {
     Run("LIST:FREQ 1 MHZ,2 MHZ,3 MHZ;DWEL 0;COUN 2;DIR UPD");
     std::vector<long long> played;
     listeners.push_back(player.RowPlayed.Add([&](std::size_t) { played.push_back(SimFreqA()); }));
-    Run("FREQ:MODE LIST");
+    EXPECT_EQ(Run("FREQ:MODE LIST;MODE?;:SOUR2:FREQ:MODE?"), "LIST;CW\n");
     Play(10000);
     EXPECT_EQ(played, (std::vector<long long>{1000000, 2000000, 3000000, 2000000, 1000000, 2000000,
                                               3000000, 2000000, 1000000}));
