@@ -44,6 +44,7 @@
 #include "ui/frmAbout.h"
 #include "ui/frmOptions.h"
 #include "ui/frmSetupCells.h"
+#include "ui/frmStepList.h"
 
 const char* const TfrmMain::kMakerWebAddress = "https://zypanel.example/";
 
@@ -217,6 +218,7 @@ void TfrmMain::BuildMenus() {
     miGenerator->addAction(SetupFiles->act_SetupSaveAs);
     miGenerator->addMenu(SetupFiles->miRecentFiles);
     miGenerator->addAction(TfrmSetupCells::NewMenuAction(this, SetupFiles, *DM->ZyAppOptionsRep()));
+    miGenerator->addAction(TfrmStepList::NewMenuAction(this));
     miGenerator->addSeparator();
     miGenerator->addAction(act_OptionsSet);
     miGenerator->addAction(act_Monitor);
