@@ -1,10 +1,12 @@
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -18,9 +20,13 @@
 #include "gen4/ZyGen4.h"
 #include "gen4/ZyGen4ChannelA.h"
 #include "gen4/ZyGen4ChannelB.h"
+#include "gen4/engines/ZyGen4DDSMod.h"
+#include "gen4/engines/ZyGen4LFM.h"
 #include "monitor/LinkTap.h"
 #include "monitorui/frmMonitor.h"
 #include "platform/Exceptions.h"
+#include "qtbind/HtmlHelp.h"
+#include "qtbind/WindowGeometry.h"
 #include "sim/VirtualInstrument.h"
 #include "tests/fixtures/GuiFixture.h"
 
@@ -55,9 +61,41 @@ class MonitorWindowTest : public GuiFixture {
         return shown;
     }
 
+    // The state table's cell in `column` (1: A, 2: B) of the line named `name`.
+    QString StateCell(const QString& name, int column) const {
+        for (int row = 0; row < mon->grdState->rowCount(); ++row)
+            if (mon->grdState->item(row, 0)->text() == name)
+                return mon->grdState->item(row, column)->text();
+        ADD_FAILURE() << "no line " << name.toStdString();
+        return {};
+    }
+
+    // Puts a set-up straight into the generator as one update cycle, and
+    // lets the monitor read it.
+    template <class F>
+    void Cycle(F setUp) {
+        TZyGen4* gen = Gen();
+        gen->SetAutoUpdate(false);
+        setUp(*gen->ChA(), *gen->ChB());
+        gen->SetAutoUpdate(true);
+        gen->UpdateMode();
+        mon->Poll();
+    }
+
     TVirtualInstrument sim;
     TLinkTap tap{sim, ticks};
     std::unique_ptr<TfrmMonitor> mon;
+};
+
+// The screens the windows see, for one test.
+class ScreensFor {
+  public:
+    explicit ScreensFor(std::vector<QRect> areas)
+        : old_(TWindowGeometry::SetScreensHandler([areas] { return areas; })) {}
+    ~ScreensFor() { TWindowGeometry::SetScreensHandler(old_); }
+
+  private:
+    TWindowGeometry::TScreensHandler old_;
 };
 
 TEST_F(MonitorWindowTest, F4OpensItBesideTheWindowAndEveryModeFamilyIsExplainedAndPlotted) {
@@ -338,6 +376,200 @@ TEST_F(MonitorWindowTest, TheExternalReferenceOfTheOptionsReachesTheInstrumentMo
     mon->OpenTrace(file);  // read with the trace's reference
     EXPECT_TRUE(carrierShown());
     EXPECT_NEAR(plottedB(), 99.9999999, 1e-6);
+}
+
+// The state tab reads as words of the interface: no report keys
+// ("frequency_code", "lfm.rise_rate"), no model names ("ZGMdC_LFM").
+TEST_F(MonitorWindowTest, TheStateTabShowsTheStateInWords) {
+    StartSim();
+    using TA = TZyGen4ChannelA;
+    using TB = TZyGen4ChannelB;
+    const struct {
+        const char* what;
+        std::function<void(TA&, TB&)> setUp;
+        QString line, a, b;
+    } cases[] = {
+        {"carrier on A, B off",
+         [](TA& a, TB& b) {
+             a.SetMode(ZGMdC_gen);
+             a.Set_sinFrequency(1000);
+             b.SetMode(ZGMdC_off);
+         },
+         QStringLiteral("Выход"), QStringLiteral("включён"), QStringLiteral("выключен")},
+        {"carrier's frequency", [](TA&, TB&) {}, QStringLiteral("Частота, Гц"),
+         QStringLiteral("1 000 000"), QStringLiteral("0")},
+        {"carrier's code", [](TA&, TB&) {}, QStringLiteral("Код частоты"),
+         QStringLiteral("00A3D70A"), QStringLiteral("00000000")},
+        {"mode", [](TA&, TB&) {}, QStringLiteral("Режим"), QStringLiteral("Несущая"),
+         QStringLiteral("нет")},
+        {"sweep on A, phase keying on B",
+         [](TA& a, TB& b) {
+             a.SetMode(ZGMdC_LFM);
+             b.SetMode(ZGMdC_DDSMod);
+             b.DDSMod()->SetType(ZGAFPms_phase);
+             b.DDSMod()->SetMode(ZGTMs_QxSK);
+         },
+         QStringLiteral("Режим"), QStringLiteral("ЛЧМ"), QStringLiteral("xSK")},
+        {"keying's words", [](TA&, TB&) {}, QStringLiteral("Манипуляция"), QString(),
+         QStringLiteral("четверичная")},
+        {"keyed parameter", [](TA&, TB&) {}, QStringLiteral("Параметр"), QString(),
+         QStringLiteral("Фаза")},
+        {"sweep's start", [](TA&, TB&) {}, QStringLiteral("Пуск"), QStringLiteral("да"), QString()},
+    };
+    const QRegularExpression key(QStringLiteral("[a-z]+[._][a-z]|ZGMdC"));
+    for (const auto& c : cases) {
+        Cycle(c.setUp);
+        EXPECT_EQ(StateCell(c.line, 1), c.a) << c.what;
+        EXPECT_EQ(StateCell(c.line, 2), c.b) << c.what;
+        for (int row = 0; row < mon->grdState->rowCount(); ++row)
+            for (int col = 0; col < 3; ++col)
+                EXPECT_FALSE(key.match(mon->grdState->item(row, col)->text()).hasMatch())
+                    << c.what << ": " << mon->grdState->item(row, col)->text().toStdString();
+    }
+    EXPECT_EQ(StateCell(QStringLiteral("Тактовая частота, МГц"), 1), QStringLiteral("400"));
+}
+
+// A channel whose output is off outputs nothing: its chart has no line (not
+// one at 0 Hz on a ±0.001 Hz axis) and no scale; switched on, it has both.
+TEST_F(MonitorWindowTest, AChannelThatIsOffIsNotPlotted) {
+    StartSim();
+    Cycle([](auto& a, auto& b) {
+        a.SetMode(ZGMdC_gen);
+        b.SetMode(ZGMdC_off);
+    });
+    const QChart* chart = mon->chartB->chart();
+    EXPECT_EQ(chart->title(), QStringLiteral("B: выход выключен"));
+    EXPECT_TRUE(chart->series().isEmpty());
+    for (const QAbstractAxis* axis : chart->axes()) EXPECT_FALSE(axis->isVisible());
+
+    Cycle([](auto&, auto& b) {
+        b.SetMode(ZGMdC_gen);
+        b.Set_sinFrequency(2000);
+    });
+    EXPECT_EQ(chart->title(), QStringLiteral("B: несущая"));
+    ASSERT_EQ(chart->series().size(), 1);
+    for (const QAbstractAxis* axis : chart->axes()) EXPECT_TRUE(axis->isVisible());
+}
+
+// Both channels sweeping with ΔF = 0 run the same course: the partner's line
+// lies beneath the channel's own (drawn first, wider), and the legend says
+// they coincide, so neither hides the other.
+TEST_F(MonitorWindowTest, ASynchronousSweepWithoutOffsetShowsBothLines) {
+    StartSim();
+    Cycle([](auto& a, auto& b) {
+        for (TZyGen4Channel* c :
+             {static_cast<TZyGen4Channel*>(&a), static_cast<TZyGen4Channel*>(&b)}) {
+            c->SetMode(ZGMdC_LFM);
+            c->Set_sinFrequency(1000);
+            c->LFM()->SetFreqTop(2000);
+        }
+    });
+    for (const QChartView* view : {mon->chartA, mon->chartB}) {
+        const auto series = view->chart()->series();
+        ASSERT_EQ(series.size(), 2);
+        const auto* beneath = qobject_cast<const QXYSeries*>(series[0]);
+        const auto* own = qobject_cast<const QXYSeries*>(series[1]);
+        ASSERT_TRUE(beneath && own);
+        const bool a = view == mon->chartA;
+        EXPECT_EQ(own->name(), a ? QStringLiteral("A") : QStringLiteral("B"));
+        EXPECT_EQ(beneath->name(),
+                  a ? QStringLiteral("B (совпадает с A)") : QStringLiteral("A (совпадает с B)"));
+        EXPECT_GT(beneath->pen().widthF(), own->pen().widthF());
+        EXPECT_EQ(beneath->points(), own->points());
+    }
+}
+
+// Where the monitor goes: beside the main window where the screen has room,
+// else against the edge of the roomier side and no larger than the screen.
+TEST_F(MonitorWindowTest, ItOpensBesideTheMainWindowWithinTheScreen) {
+    const QMargins frame(2, 30, 2, 2);
+    const QSize size(900, 640);
+    const QSize minimum(700, 300);
+    const struct {
+        const char* what;
+        QRect main;  // frame of the main window
+        QRect area;
+        QRect placed;
+    } cases[] = {
+        {"room on the right", {0, 0, 864, 647}, {0, 0, 1920, 1080}, {866, 30, 900, 640}},
+        {"room on the left", {1000, 100, 864, 647}, {0, 0, 1920, 1080}, {98, 130, 900, 640}},
+        {"no room: narrowed, against the right edge",
+         {0, 0, 864, 647},
+         {0, 0, 1366, 768},
+         {664, 30, 700, 640}},
+        {"a low screen: no taller than it",
+         {0, 0, 864, 400},
+         {0, 0, 1920, 500},
+         {866, 30, 900, 468}},
+    };
+    for (const auto& c : cases) {
+        const QRect placed = TfrmMonitor::PlaceBeside(c.main, size, minimum, frame, {c.area});
+        EXPECT_EQ(placed, c.placed) << c.what;
+        EXPECT_TRUE(c.area.contains(placed.marginsAdded(frame))) << c.what;
+    }
+
+    // The window itself on a small screen: beside the main window as far as
+    // the screen allows, never larger than it.
+    const ScreensFor screens({QRect(0, 0, 1366, 768)});
+    StartSim();
+    frm->move(0, 0);
+    QTest::keyClick(frm.get(), Qt::Key_F4);
+    ASSERT_TRUE(mon->isVisible());
+    const QRect area(0, 0, 1366, 768);
+    EXPECT_TRUE(area.contains(mon->geometry())) << mon->geometry().x() << "," << mon->width();
+    EXPECT_GT(mon->geometry().right(), frm->frameGeometry().right());
+}
+
+// Kept geometry is used the next time, and a moved monitor hands its place
+// on; F1 opens the monitor's own help page.
+TEST_F(MonitorWindowTest, ItKeepsItsGeometryAndOpensItsHelp) {
+    const ScreensFor screens({QRect(0, 0, 1920, 1080)});
+    StartSim();
+    std::string stored = "300,200,1000,500";
+    mon->ReadGeometry = [&stored] { return stored; };
+    mon->WriteGeometry = [&stored](const std::string& text) { stored = text; };
+    mon->show();
+    EXPECT_EQ(mon->geometry(), QRect(300, 200, 1000, 500));
+    mon->setGeometry(320, 240, 1010, 520);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored, "320,240,1010,520");
+
+    mon->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mon.get()));
+    QTest::keyClick(mon.get(), Qt::Key_F1);
+    ASSERT_FALSE(help.empty());
+    EXPECT_EQ(help.back().command, uint32_t{HH_HELP_CONTEXT});
+    EXPECT_EQ(help.back().data, uintptr_t{TfrmMonitor::HelpContext});
+}
+
+// Every control is reached by Tab, and those without a visible label have a
+// name for screen readers.
+TEST_F(MonitorWindowTest, EveryControlIsReachedByTabAndNamed) {
+    StartSim();
+    mon->show();
+    mon->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mon.get()));
+    mon->ShowLink();
+    std::vector<QWidget*> reached;
+    mon->btnPause->setFocus();
+    for (int i = 0; i < 40; ++i) {
+        reached.push_back(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const auto inReach = [&](QWidget* w) {
+        return std::find(reached.begin(), reached.end(), w) != reached.end();
+    };
+    for (QWidget* w : std::initializer_list<QWidget*>{mon->btnPause, mon->btnClear, mon->btnCopy,
+                                                      mon->cmbChannel, mon->edtFilter, mon->btnSave,
+                                                      mon->btnOpen, mon->grdLog})
+        EXPECT_TRUE(inReach(w)) << w->objectName().toStdString();
+    mon->pgMonitor->setCurrentIndex(2);  // the plots
+    mon->chartA->setFocus();
+    QTest::keyClick(mon->chartA, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), mon->chartB);
+    for (QWidget* w : std::initializer_list<QWidget*>{mon->cmbChannel, mon->edtFilter, mon->grdLog,
+                                                      mon->grdState, mon->chartA, mon->chartB})
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
 }
 
 }  // namespace
