@@ -535,54 +535,54 @@
     <name>NumberText</name>
     <message>
         <source>&quot;%1&quot; не является числом.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is not a number.</translation>
     </message>
     <message>
         <source>В поле &quot;%1&quot; должно быть число.</source>
-        <translation type="unfinished"></translation>
+        <translation>The field &quot;%1&quot; must hold a number.</translation>
     </message>
     <message>
         <source>В поле &quot;%1&quot; должно быть число, а не &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>The field &quot;%1&quot; must hold a number, not &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
     <name>OpenFailureText</name>
     <message>
         <source>Устройство FTDI не найдено: проверьте, что генератор подключён к порту USB и включён.</source>
-        <translation type="unfinished"></translation>
+        <translation>No FTDI device found: check that the generator is plugged into a USB port and switched on.</translation>
     </message>
     <message>
         <source>Нет доступа к устройству USB: установите пакет zypanel (или его правило udev) и заново подключите генератор.</source>
-        <translation type="unfinished"></translation>
+        <translation>No access to the USB device: install the zypanel package (or its udev rule) and plug the generator in again.</translation>
     </message>
     <message>
         <source>Устройство занято: его уже открыла другая программа.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device is busy: another program has opened it.</translation>
     </message>
     <message>
         <source>Не удалось отключить от устройства драйвер последовательного порта ядра.</source>
-        <translation type="unfinished"></translation>
+        <translation>The kernel&apos;s serial port driver could not be detached from the device.</translation>
     </message>
     <message>
         <source>Не удалось получить список устройств USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>The list of USB devices could not be read.</translation>
     </message>
     <message>
         <source>Устройство не приняло начальные настройки: заново подключите генератор.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device did not accept its initial settings: plug the generator in again.</translation>
     </message>
     <message>
         <source>без серийного номера</source>
-        <translation type="unfinished"></translation>
+        <translation>no serial number</translation>
     </message>
     <message>
         <source>Устройство FTDI с серийным номером %1 не найдено: проверьте, что генератор подключён к порту USB и включён.</source>
-        <translation type="unfinished"></translation>
+        <translation>No FTDI device with the serial number %1 found: check that the generator is plugged into a USB port and switched on.</translation>
     </message>
     <message>
         <source>Устройство FTDI с серийным номером %1 не найдено. Подключены: %2. Выберите прибор на странице &quot;Прибор&quot; окна &quot;Параметры&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No FTDI device with the serial number %1 found. Plugged in: %2. Choose the instrument on the &quot;Instrument&quot; page of the &quot;Options&quot; dialog.</translation>
     </message>
 </context>
 <context>
@@ -683,19 +683,19 @@
     </message>
     <message>
         <source>нет</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">no</translation>
     </message>
     <message>
         <source>Ручная подстройка</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Manual tuning</translation>
     </message>
     <message>
         <source>Внутренняя модуляция</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Internal modulation</translation>
     </message>
     <message>
         <source>Внешняя модуляция</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">External modulation</translation>
     </message>
     <message>
         <source>Внешняя модуляция суммой входов 1 и 2</source>
@@ -707,7 +707,7 @@
     </message>
     <message>
         <source>ЛЧМ</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sweep</translation>
     </message>
     <message>
         <source>xSK</source>
@@ -719,15 +719,15 @@
     </message>
     <message>
         <source>Амплитуда</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Amplitude</translation>
     </message>
     <message>
         <source>Фаза</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Phase</translation>
     </message>
     <message>
         <source>Частота</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Frequency</translation>
     </message>
     <message>
         <source>не задан</source>
@@ -939,7 +939,7 @@
     </message>
     <message>
         <source>Опорная частота</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Reference frequency</translation>
     </message>
     <message>
         <source>внешняя, %1 МГц</source>
@@ -951,7 +951,7 @@
     </message>
     <message>
         <source>Множитель</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Multiplier</translation>
     </message>
     <message>
         <source>Ошибки протокола</source>
@@ -959,10 +959,180 @@
     </message>
 </context>
 <context>
+    <name>StepFill</name>
+    <message>
+        <source>Начало, конец и шаг должны быть числами</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Число точек должно быть от 2 до %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шаг должен быть больше 0 (в логарифмическом масштабе — множитель больше 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В логарифмическом масштабе начало и конец должны быть одного знака, не 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StepList</name>
+    <message>
+        <source>Время</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Частота %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фаза %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>время</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>частота %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>уровень %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>фаза %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Строка %1, столбец %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Строка %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Столбец %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Строка %1, столбец %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Строка %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Столбец %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не число</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» — не число</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 мс вне диапазона %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 мс вне диапазона %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 кГц вне диапазона %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 кГц вне диапазона %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 дБ вне диапазона %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 дБ вне диапазона %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2° вне диапазона %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1° вне диапазона %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: лишняя ячейка «%2»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>лишняя ячейка «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: неизвестный столбец «%2»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неизвестный столбец «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: столбец «%2» уже был</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>столбец «%1» уже был</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Строк больше %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл слишком велик</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В списке нет ни одного шага</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Генератор не подключён</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TColorComboBox</name>
     <message>
         <source>Другой цвет</source>
-        <translation type="unfinished"></translation>
+        <translation>Other colour</translation>
     </message>
 </context>
 <context>
@@ -970,147 +1140,151 @@
     <message>
         <source>Опорная частота &quot;%1&quot; в файле параметров %2 должна быть числом больше 0 и не больше %3 МГц.
 Генератор тактируется от внутреннего источника опорной частоты: %4 МГц × %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>The reference frequency &quot;%1&quot; in the options file %2 must be a number above 0 and not above %3 MHz.
+The generator is clocked from the internal reference: %4 MHz × %5.</translation>
     </message>
     <message>
         <source>Результирующая частота %1 МГц (%2 МГц × %3) в файле параметров %4 выше наибольшей тактовой частоты генератора %5 МГц.
 Генератор тактируется от внутреннего источника опорной частоты: %6 МГц × %7.</source>
-        <translation type="unfinished"></translation>
+        <translation>The resulting frequency %1 MHz (%2 MHz × %3) in the options file %4 is above the generator&apos;s highest clock frequency of %5 MHz.
+The generator is clocked from the internal reference: %6 MHz × %7.</translation>
     </message>
     <message>
         <source>Параметры</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Ручная подстройка</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual tuning</translation>
     </message>
     <message>
         <source>Внутренняя модуляция</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal modulation</translation>
     </message>
     <message>
         <source>Внешняя модуляция</source>
-        <translation type="unfinished"></translation>
+        <translation>External modulation</translation>
     </message>
     <message>
         <source>Перемодуляция</source>
-        <translation type="unfinished"></translation>
+        <translation>Overmodulation</translation>
     </message>
     <message>
         <source>Канал %1: возможно переполнение регистра амплитуды.
 Исправить уровень сигнала?</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel %1: the amplitude register may overflow.
+Correct the signal level?</translation>
     </message>
     <message>
         <source>Канал %1: обнаружено наличие перемодуляции.
 Исправить уровень сигнала?</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel %1: overmodulation detected.
+Correct the signal level?</translation>
     </message>
 </context>
 <context>
     <name>THelpViewer</name>
     <message>
         <source>Справка: Модуль управления УДГ Тайра-9</source>
-        <translation type="unfinished"></translation>
+        <translation>Help: Taira-9 Control Module</translation>
     </message>
     <message>
         <source>Содержание</source>
-        <translation type="unfinished"></translation>
+        <translation>Contents</translation>
     </message>
     <message>
         <source>◀ Назад</source>
-        <translation type="unfinished"></translation>
+        <translation>◀ Back</translation>
     </message>
     <message>
         <source>Вперёд ▶</source>
-        <translation type="unfinished"></translation>
+        <translation>Forward ▶</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Справка не установлена&lt;/h3&gt;&lt;p&gt;Нет файла %1&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Help is not installed&lt;/h3&gt;&lt;p&gt;The file %1 is missing&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>TLinkStatus</name>
     <message>
         <source>Связь потеряна %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Link lost %1: %2</translation>
     </message>
     <message>
         <source>Связь с генератором потеряна: выходы выключены</source>
-        <translation type="unfinished"></translation>
+        <translation>Link to the generator lost: outputs off</translation>
     </message>
     <message>
         <source>генератор отключён или не отвечает (ошибка при записи команды)</source>
-        <translation type="unfinished"></translation>
+        <translation>the generator is disconnected or does not answer (error writing a command)</translation>
     </message>
     <message>
         <source>генератор отключён или не отвечает (ошибка при записи данных)</source>
-        <translation type="unfinished"></translation>
+        <translation>the generator is disconnected or does not answer (error writing data)</translation>
     </message>
     <message>
         <source>генератор отключён или не отвечает (нет ответа на запрос)</source>
-        <translation type="unfinished"></translation>
+        <translation>the generator is disconnected or does not answer (no reply to a request)</translation>
     </message>
     <message>
         <source>генератор отключён или не отвечает</source>
-        <translation type="unfinished"></translation>
+        <translation>the generator is disconnected or does not answer</translation>
     </message>
     <message>
         <source>Связь с генератором потеряна.</source>
-        <translation type="unfinished"></translation>
+        <translation>The link to the generator was lost.</translation>
     </message>
     <message>
         <source>Связь с генератором потеряна: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The link to the generator was lost: %1.</translation>
     </message>
     <message>
         <source>Генератор уже подключён снова, выходы включены как до потери связи.</source>
-        <translation type="unfinished"></translation>
+        <translation>The generator is connected again; the outputs are on as they were before the link was lost.</translation>
     </message>
     <message>
         <source>Выходы выключены. Программа подключится к генератору снова, как только он появится, и вернёт выходы в прежнее состояние.</source>
-        <translation type="unfinished"></translation>
+        <translation>The outputs are off. The program will connect to the generator again as soon as it appears and restore the outputs as they were.</translation>
     </message>
     <message>
         <source>Выходы выключены. Подключите генератор и выберите «Генератор → Подключиться».</source>
-        <translation type="unfinished"></translation>
+        <translation>The outputs are off. Plug in the generator and choose &quot;Generator → Connect&quot;.</translation>
     </message>
     <message>
         <source>Подключение к устройству</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecting to the device</translation>
     </message>
     <message>
         <source>Виртуальный прибор</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtual instrument</translation>
     </message>
     <message>
         <source>Прибор</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument</translation>
     </message>
     <message>
         <source>Ожидание прибора…</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting for the instrument…</translation>
     </message>
     <message>
         <source>Ожидание прибора %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting for instrument %1…</translation>
     </message>
     <message>
         <source>Нет связи</source>
-        <translation type="unfinished"></translation>
+        <translation>Not connected</translation>
     </message>
 </context>
 <context>
     <name>TMessageBox</name>
     <message>
         <source>Да</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Нет</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -1144,18 +1318,18 @@
     <name>TScpiServerPort</name>
     <message>
         <source>не загружается модуль %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>the module %1 cannot be loaded: %2</translation>
     </message>
 </context>
 <context>
     <name>TScpiTcpServer</name>
     <message>
         <source>«%1» — не IP-адрес</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is not an IP address</translation>
     </message>
     <message>
         <source>служба Avahi не запущена</source>
-        <translation type="unfinished"></translation>
+        <translation>the Avahi daemon is not running</translation>
     </message>
 </context>
 <context>
@@ -1225,304 +1399,304 @@
     <name>TchPage</name>
     <message>
         <source>±12,5%</source>
-        <translation type="unfinished"></translation>
+        <translation>±12.5%</translation>
     </message>
     <message>
         <source>±5,5°</source>
-        <translation type="unfinished"></translation>
+        <translation>±5.5°</translation>
     </message>
     <message>
         <source>±22,5°</source>
-        <translation type="unfinished"></translation>
+        <translation>±22.5°</translation>
     </message>
     <message>
         <source>±92 Гц</source>
-        <translation type="unfinished"></translation>
+        <translation>±92 Hz</translation>
     </message>
     <message>
         <source>±750 Гц</source>
-        <translation type="unfinished"></translation>
+        <translation>±750 Hz</translation>
     </message>
     <message>
         <source>±6 кГц</source>
-        <translation type="unfinished"></translation>
+        <translation>±6 kHz</translation>
     </message>
     <message>
         <source>±48 кГц</source>
-        <translation type="unfinished"></translation>
+        <translation>±48 kHz</translation>
     </message>
     <message>
         <source>±190 кГц</source>
-        <translation type="unfinished"></translation>
+        <translation>±190 kHz</translation>
     </message>
     <message>
         <source>±750 кГц</source>
-        <translation type="unfinished"></translation>
+        <translation>±750 kHz</translation>
     </message>
     <message>
         <source>&quot;%1&quot; не является целым числом.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is not a whole number.</translation>
     </message>
 </context>
 <context>
     <name>TchPageExtMod</name>
     <message>
         <source>Модуляция внешним сигналом</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulation by an external signal</translation>
     </message>
     <message>
         <source>Амплитуда</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude</translation>
     </message>
     <message>
         <source>Фаза</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase</translation>
     </message>
     <message>
         <source>Частота</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>Модулируемый параметр</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulated parameter</translation>
     </message>
     <message>
         <source>Глубина модуляции</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulation depth</translation>
     </message>
     <message>
         <source>Модуляция суммой сигналов со входов 1 и 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulation by the sum of inputs 1 and 2</translation>
     </message>
     <message>
         <source>Модуляция с внешнего входа 1 каналов A и B</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulation of channels A and B from external input 1</translation>
     </message>
     <message>
         <source>Девиация фазы</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase deviation</translation>
     </message>
     <message>
         <source>Девиация частоты</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency deviation</translation>
     </message>
 </context>
 <context>
     <name>TchPageIntMod</name>
     <message>
         <source>Внутренняя модуляция</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal modulation</translation>
     </message>
     <message>
         <source>Отсчеты</source>
-        <translation type="unfinished"></translation>
+        <translation>Samples</translation>
     </message>
     <message>
         <source>ОЗУ МК</source>
-        <translation type="unfinished"></translation>
+        <translation>MCU RAM</translation>
     </message>
     <message>
         <source>ОЗУ ЦВС</source>
-        <translation type="unfinished"></translation>
+        <translation>DDS RAM</translation>
     </message>
     <message>
         <source>Минимум</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Использовано</source>
-        <translation type="unfinished"></translation>
+        <translation>Used</translation>
     </message>
     <message>
         <source>Синус</source>
-        <translation type="unfinished"></translation>
+        <translation>Sine</translation>
     </message>
     <message>
         <source>Треугольник</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle</translation>
     </message>
     <message>
         <source>Прямоугольник</source>
-        <translation type="unfinished"></translation>
+        <translation>Square</translation>
     </message>
     <message>
         <source>Модулирующий сигнал</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulating signal</translation>
     </message>
     <message>
         <source>Частота</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>Фаза</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase</translation>
     </message>
     <message>
         <source>Амплитуда</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude</translation>
     </message>
     <message>
         <source>Модулируемый параметр</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulated parameter</translation>
     </message>
     <message>
         <source>Частота модуляции</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulation frequency</translation>
     </message>
     <message>
         <source>кГц</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>Девиация частоты</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency deviation</translation>
     </message>
     <message>
         <source>Коэффициент</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient</translation>
     </message>
     <message>
         <source>Одинаковая модуляция каналов A и B</source>
-        <translation type="unfinished"></translation>
+        <translation>Same modulation on channels A and B</translation>
     </message>
     <message>
         <source>Девиация фазы</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase deviation</translation>
     </message>
     <message>
         <source>Глубина модуляции</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulation depth</translation>
     </message>
     <message>
         <source>Скважность</source>
-        <translation type="unfinished"></translation>
+        <translation>Duty ratio</translation>
     </message>
 </context>
 <context>
     <name>TchPageLFM</name>
     <message>
         <source>ЛЧМ</source>
-        <translation type="unfinished"></translation>
+        <translation>Sweep</translation>
     </message>
     <message>
         <source>Верхняя частота</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop frequency</translation>
     </message>
     <message>
         <source>Нижняя частота</source>
-        <translation type="unfinished"></translation>
+        <translation>Start frequency</translation>
     </message>
     <message>
         <source>Время нарастания</source>
-        <translation type="unfinished"></translation>
+        <translation>Rise time</translation>
     </message>
     <message>
         <source>Время на верхней частоте</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwell at the stop frequency</translation>
     </message>
     <message>
         <source>Время спада</source>
-        <translation type="unfinished"></translation>
+        <translation>Fall time</translation>
     </message>
     <message>
         <source>Время на нижней частоте</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwell at the start frequency</translation>
     </message>
     <message>
         <source>F, МГц</source>
-        <translation type="unfinished"></translation>
+        <translation>F, MHz</translation>
     </message>
     <message>
         <source>T, мс</source>
-        <translation type="unfinished"></translation>
+        <translation>T, ms</translation>
     </message>
 </context>
 <context>
     <name>TchPageLFMSync</name>
     <message>
         <source>Синхронная ЛЧМ</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronous sweep</translation>
     </message>
     <message>
         <source>ΔF, МГц</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔF, MHz</translation>
     </message>
 </context>
 <context>
     <name>TchPageTuning</name>
     <message>
         <source>Ручная подстройка</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual tuning</translation>
     </message>
     <message>
         <source>Амплитуда</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude</translation>
     </message>
     <message>
         <source>Фаза</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase</translation>
     </message>
     <message>
         <source>Частота</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>Подстраиваемый параметр</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuned parameter</translation>
     </message>
     <message>
         <source>Глубина подстройки</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuning range</translation>
     </message>
     <message>
         <source>Принять как параметр несущей</source>
-        <translation type="unfinished"></translation>
+        <translation>Take as the carrier value</translation>
     </message>
     <message>
         <source>Гц</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz</translation>
     </message>
 </context>
 <context>
     <name>TchPageXSK</name>
     <message>
         <source>Режим модуляции</source>
-        <translation type="unfinished"></translation>
+        <translation>Keying mode</translation>
     </message>
     <message>
         <source>МГц</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>мкс</source>
-        <translation type="unfinished"></translation>
+        <translation>µs</translation>
     </message>
     <message>
         <source>Использовать времена с внешних входов</source>
-        <translation type="unfinished"></translation>
+        <translation>Use times from the external inputs</translation>
     </message>
 </context>
 <context>
     <name>TfrmAbout</name>
     <message>
         <source>О программе Модуль управления УДГ Тайра-9</source>
-        <translation type="unfinished"></translation>
+        <translation>About Taira-9 Control Module</translation>
     </message>
     <message>
         <source>Универсальный Двухканальный Генератор Тайра-9</source>
-        <translation type="unfinished"></translation>
+        <translation>Taira-9 Universal Dual-Channel Generator</translation>
     </message>
     <message>
         <source>Модуль управления</source>
-        <translation type="unfinished"></translation>
+        <translation>Control Module</translation>
     </message>
     <message>
         <source>Версия 1.0.2.20 (Spec. Ed.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0.2.20 (Spec. Ed.)</translation>
     </message>
     <message>
         <source>© Разработчики ZyPanel</source>
-        <translation type="unfinished"></translation>
+        <translation>© The ZyPanel developers</translation>
     </message>
 </context>
 <context>
@@ -1537,11 +1711,11 @@
     </message>
     <message>
         <source>Канал A</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Channel A</translation>
     </message>
     <message>
         <source>Канал B</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Channel B</translation>
     </message>
     <message>
         <source>Состояние прибора</source>
@@ -1597,7 +1771,7 @@
     </message>
     <message>
         <source>Прибор</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Instrument</translation>
     </message>
     <message>
         <source>Журнал обмена</source>
@@ -1656,210 +1830,209 @@
     <name>TfrmOptions</name>
     <message>
         <source>Язык интерфейса</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface language</translation>
     </message>
     <message>
         <source>Системный</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Язык сменится при следующем запуске программы.</source>
-        <translation type="unfinished"></translation>
+        <translation>The language changes at the next start of the program.</translation>
     </message>
     <message>
         <source>Не удалось сохранить параметры программы в файл
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The program&apos;s options could not be saved in the file
+%1</translation>
     </message>
     <message>
         <source>Параметры</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Общие</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Цвета</source>
-        <translation type="unfinished"></translation>
+        <translation>Colours</translation>
     </message>
     <message>
         <source>Канал A</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel A</translation>
     </message>
     <message>
         <source>Канал B</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel B</translation>
     </message>
     <message>
         <source>Удалённое управление</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote control</translation>
     </message>
     <message>
         <source>Прибор</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument</translation>
     </message>
     <message>
         <source>Использовать внешний источник опорной частоты</source>
-        <translation type="unfinished"></translation>
+        <translation>Use an external reference clock</translation>
     </message>
     <message>
         <source>Тактовая частота</source>
-        <translation type="unfinished"></translation>
+        <translation>Clock</translation>
     </message>
     <message>
         <source>Опорная частота</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference frequency</translation>
     </message>
     <message>
         <source>МГц</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>Множитель</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplier</translation>
     </message>
     <message>
         <source>Результирующая частота</source>
-        <translation type="unfinished"></translation>
+        <translation>Resulting frequency</translation>
     </message>
     <message>
         <source>Подключаться к генератору при старте программы</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect to the generator at start-up</translation>
     </message>
     <message>
         <source>Включать выходы после загрузки настроек</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch the outputs on after loading a set-up</translation>
     </message>
     <message>
         <source>Восстанавливать последние настройки при запуске</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore the last set-up at start-up</translation>
     </message>
     <message>
         <source>Менять несущую без сброса прибора</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the carrier without resetting the instrument</translation>
     </message>
     <message>
         <source>Только для прибора, на котором вы это проверили: по своему устройству прибор сбрасывается при каждом изменении настроек.</source>
-        <translation type="unfinished"></translation>
+        <translation>Only for an instrument on which you have verified it: by design the instrument is reset on every change of settings.</translation>
     </message>
     <message>
         <source>Переподключаться к прибору автоматически</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnect to the instrument automatically</translation>
     </message>
     <message>
         <source>Когда связь с прибором потеряна, программа каждую секунду ищет его и подключается, как только он появится</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Русский</source>
-        <translation type="unfinished"></translation>
+        <translation>When the link to the instrument is lost, the program looks for it every second and connects as soon as it appears</translation>
     </message>
     <message>
         <source>Цвета: Канал A</source>
-        <translation type="unfinished"></translation>
+        <translation>Colours: Channel A</translation>
     </message>
     <message>
         <source>Цвета: Канал B</source>
-        <translation type="unfinished"></translation>
+        <translation>Colours: Channel B</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Заголовок канала</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel title</translation>
     </message>
     <message>
         <source>Активная панель</source>
-        <translation type="unfinished"></translation>
+        <translation>Active panel</translation>
     </message>
     <message>
         <source>Неактивная панель</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactive panel</translation>
     </message>
     <message>
         <source>Опорная частота должна быть больше 0 МГц.
 Исправьте значение в поле &quot;Опорная частота&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>The reference frequency must be above 0 MHz.
+Correct the value in the field &quot;Reference frequency&quot;.</translation>
     </message>
     <message>
         <source>Результирующая частота %1 МГц выше наибольшей тактовой частоты генератора %2 МГц.
 Исправьте значение в поле &quot;Опорная частота&quot; или &quot;Множитель&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>The resulting frequency %1 MHz is above the generator&apos;s highest clock frequency of %2 MHz.
+Correct the value in the field &quot;Reference frequency&quot; or &quot;Multiplier&quot;.</translation>
     </message>
     <message>
         <source>Генератор подключается через мост FTDI на порту USB. Выберите, к какому из них подключаться:</source>
-        <translation type="unfinished"></translation>
+        <translation>The generator is connected through an FTDI bridge on a USB port. Choose the one to connect to:</translation>
     </message>
     <message>
         <source>Серийный номер</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial number</translation>
     </message>
     <message>
         <source>Порт USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB port</translation>
     </message>
     <message>
         <source>Описание</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>Access</translation>
     </message>
     <message>
         <source>Обновить список</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh list</translation>
     </message>
     <message>
         <source>Первый найденный</source>
-        <translation type="unfinished"></translation>
+        <translation>First found</translation>
     </message>
     <message>
         <source>есть</source>
-        <translation type="unfinished"></translation>
+        <translation>yes</translation>
     </message>
     <message>
         <source>нет</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>не подключён</source>
-        <translation type="unfinished"></translation>
+        <translation>not connected</translation>
     </message>
     <message>
         <source>Устройства FTDI не найдены.</source>
-        <translation type="unfinished"></translation>
+        <translation>No FTDI devices found.</translation>
     </message>
     <message>
         <source>Сейчас программа работает с виртуальным прибором: выбранный прибор будет использоваться при запуске без --device sim.</source>
-        <translation type="unfinished"></translation>
+        <translation>The program is running with the virtual instrument now: the chosen instrument is used when it is started without --device sim.</translation>
     </message>
     <message>
         <source>Сейчас программа подключается к прибору %1, названному в командной строке. Выбор вступает в силу при следующем подключении.</source>
-        <translation type="unfinished"></translation>
+        <translation>The program now connects to the instrument %1 named on the command line. The choice takes effect at the next connection.</translation>
     </message>
     <message>
         <source>Выбор вступает в силу при следующем подключении.</source>
-        <translation type="unfinished"></translation>
+        <translation>The choice takes effect at the next connection.</translation>
     </message>
     <message>
         <source>Принимать команды SCPI по сети (VISA, PyVISA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accept SCPI commands over the network (VISA, PyVISA)</translation>
     </message>
     <message>
         <source>Адрес</source>
-        <translation type="unfinished"></translation>
+        <translation>Address</translation>
     </message>
     <message>
         <source>Порт</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Адрес 127.0.0.1 открывает генератор только программам этого компьютера. Чтобы им управляли с других компьютеров, впишите адрес сетевого интерфейса (0.0.0.0 — все интерфейсы). Одновременно подключается один клиент.</source>
-        <translation type="unfinished"></translation>
+        <translation>The address 127.0.0.1 makes the generator available only to programs on this computer. To control it from other computers, enter the address of a network interface (0.0.0.0: all interfaces). One client can be connected at a time.</translation>
     </message>
 </context>
 <context>
@@ -1870,7 +2043,7 @@
     </message>
     <message>
         <source>кГц</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">kHz</translation>
     </message>
     <message>
         <source>дБ</source>
@@ -1922,7 +2095,7 @@
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancel</translation>
     </message>
     <message>
         <source>&amp;Множитель</source>
@@ -2113,15 +2286,53 @@
     </message>
 </context>
 <context>
+    <name>TraceFile</name>
+    <message>
+        <source>Файл трассы %1 не найден</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл трассы %1
+Причина: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл %1 больше %2 МБ: это не трасса</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл %1 больше %2 байт: это не трасса</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл трассы %1, строка %2 не является записью обмена: «%3»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл трассы %1, строка %2: опорная частота задаётся одной строкой «REF &lt;МГц&gt; MHz» до первой записи обмена: «%3»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл трассы %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл трассы %1
+Причина: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZyPanel</name>
     <message>
         <source>Универсальный двухканальный генератор Тайра-9</source>
-        <translation type="unfinished"></translation>
+        <translation>Taira-9 Universal Dual-Channel Generator</translation>
     </message>
     <message>
         <source>Монитор недоступен: не загружается модуль %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The monitor is not available: the module %1 cannot be loaded.
+%2</translation>
     </message>
 </context>
 </TS>

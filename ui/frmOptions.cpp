@@ -202,7 +202,7 @@ void TfrmOptions::BuildPages() {
     cmbBox_comn_Language = NewNamed<QComboBox>("cmbBox_comn_Language", tabSh_Common);
     cmbBox_comn_Language->addItem(tr("Системный"), QStringLiteral("system"));
     // Each language is named in its own words.
-    cmbBox_comn_Language->addItem(tr("Русский"), QStringLiteral("ru"));
+    cmbBox_comn_Language->addItem(QStringLiteral("Русский"), QStringLiteral("ru"));
     cmbBox_comn_Language->addItem(QStringLiteral("English"), QStringLiteral("en"));
     languageLabel->setBuddy(cmbBox_comn_Language);
     languageRow->addWidget(languageLabel);

@@ -441,9 +441,9 @@ TEST_F(OptionsDialogTest, OkStoresAppliesSavesAndRecoloursBothPanels) {
     // Every registered option is in the file.
     const QString file = QString::fromStdString(ReadOptions());
     TZyAppOptionsRepository* rep = dm->ZyAppOptionsRep();
-    // The data module's seven, six colours, three of the remote control, the
+    // The data module's eight, six colours, three of the remote control, the
     // automatic reconnect, the bridge's serial and the five recent files.
-    ASSERT_EQ(rep->GetAppOptionsCount(), 23);
+    ASSERT_EQ(rep->GetAppOptionsCount(), 24);
     for (int i = 0; i < rep->GetAppOptionsCount(); ++i) {
         const QString key = QString::fromStdString(rep->GetAppOptions(i)->IdentName());
         EXPECT_TRUE(file.contains(key + QLatin1Char('='))) << key.toStdString();
