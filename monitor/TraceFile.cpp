@@ -108,12 +108,6 @@ TTraceFault TooLarge(std::size_t limit) {
 }
 
 // "256 МБ", or the bytes when the limit is not whole megabytes.
-std::string LimitText(std::size_t limit) {
-    constexpr std::size_t kMB = std::size_t{1} << 20;
-    if (limit % kMB == 0) return GroupedNumber(static_cast<double>(limit / kMB), 0) + " МБ";
-    return Counted(limit, "байта", "байт", "байт");
-}
-
 }  // namespace
 
 TTraceFault ParseTrace(std::string_view text, TTrace& trace) {
@@ -181,30 +175,53 @@ TTraceFault ReadTraceStream(std::istream& in, TTrace& trace, std::size_t maxByte
     return ParseTrace(text, trace);
 }
 
-std::string TraceFaultText(const TTraceFault& fault, const std::string& fileName) {
-    const std::string line = "Файл трассы " + fileName + ", строка " + std::to_string(fault.line);
+TText TraceFaultMessage(const TTraceFault& fault, const std::string& fileName) {
+    const auto say = [](const char* source, std::vector<TTextArg> args) {
+        return TText("TraceFile", source, std::move(args));
+    };
+    const auto cause = [&] {
+        return TTextArg(FileCauseMessage(FileCauseOf(fileName, fault.err), fault.err));
+    };
+    constexpr std::size_t kMB = std::size_t{1} << 20;
     switch (fault.kind) {
         case TTraceFault::tfNone:
             return {};
         case TTraceFault::tfMissing:
-            return "Файл трассы " + fileName + " не найден";
+            return say(QT_TRANSLATE_NOOP("TraceFile", "Файл трассы %1 не найден"), {fileName});
         case TTraceFault::tfCannotOpen:
-            return "Не удалось открыть файл трассы " + fileName +
-                   "\nПричина: " + FileCauseText(FileCauseOf(fileName, fault.err), fault.err);
+            return say(
+                QT_TRANSLATE_NOOP("TraceFile", "Не удалось открыть файл трассы %1\nПричина: %2"),
+                {fileName, cause()});
         case TTraceFault::tfTooLarge:
-            return "Файл " + fileName + " больше " + LimitText(fault.limit) + ": это не трасса";
+            if (fault.limit % kMB == 0)
+                return say(QT_TRANSLATE_NOOP("TraceFile", "Файл %1 больше %2 МБ: это не трасса"),
+                           {fileName, MonitorNumber(static_cast<double>(fault.limit / kMB), 0)});
+            return say(QT_TRANSLATE_NOOP("TraceFile", "Файл %1 больше %2 байт: это не трасса"),
+                       {fileName, MonitorNumber(static_cast<double>(fault.limit), 0)});
         case TTraceFault::tfBadLine:
-            return line + " не является записью обмена: «" + fault.quote + "»";
+            return say(
+                QT_TRANSLATE_NOOP("TraceFile",
+                                  "Файл трассы %1, строка %2 не является записью обмена: «%3»"),
+                {fileName, std::to_string(fault.line), fault.quote});
         case TTraceFault::tfBadReference:
-            return line + ": опорная частота задаётся одной строкой «REF <МГц> MHz» до первой " +
-                   "записи обмена: «" + fault.quote + "»";
+            return say(
+                QT_TRANSLATE_NOOP("TraceFile",
+                                  "Файл трассы %1, строка %2: опорная частота задаётся одной "
+                                  "строкой «REF <МГц> MHz» до первой записи обмена: «%3»"),
+                {fileName, std::to_string(fault.line), fault.quote});
         case TTraceFault::tfReadFailed:
         default:
-            return "Не удалось прочитать файл трассы " + fileName +
-                   (fault.err
-                        ? "\nПричина: " + FileCauseText(FileCauseOf(fileName, fault.err), fault.err)
-                        : std::string());
+            if (!fault.err)
+                return say(QT_TRANSLATE_NOOP("TraceFile", "Не удалось прочитать файл трассы %1"),
+                           {fileName});
+            return say(
+                QT_TRANSLATE_NOOP("TraceFile", "Не удалось прочитать файл трассы %1\nПричина: %2"),
+                {fileName, cause()});
     }
+}
+
+std::string TraceFaultText(const TTraceFault& fault, const std::string& fileName) {
+    return fault ? MonitorRussian(TraceFaultMessage(fault, fileName)) : std::string();
 }
 
 std::string TraceText(const TTrace& trace) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Text.h"
 #include "sim/InstrumentState.h"
 #include "sim/TraceDriver.h"
 
@@ -59,7 +60,9 @@ TTraceFault ReadTraceFile(const std::string& path, TTrace& trace,
 // Reads and parses a stream, such as standard input, up to `maxBytes`.
 TTraceFault ReadTraceStream(std::istream& in, TTrace& trace, std::size_t maxBytes = kMaxTraceBytes);
 
-// The monitor's text of a fault, in Russian, naming the file.
+// The monitor's message of a fault, naming the file (the cause of a refused
+// open or read as a phrase of its own); TraceFaultText is its Russian.
+TText TraceFaultMessage(const TTraceFault& fault, const std::string& fileName);
 std::string TraceFaultText(const TTraceFault& fault, const std::string& fileName);
 
 // The trace as text: the REF line when the reference is not the internal

@@ -26,9 +26,11 @@ QString MonitorText(const TText& text) {
     const int n = text.count ? static_cast<int>(*text.count) : -1;
     const QString pattern = QCoreApplication::translate(text.context, text.source, nullptr, n);
     // The count was put in by the translation; what is left are the arguments.
-    return QString::fromStdString(
-        FillText(pattern.toStdString(), text.args, {},
-                 [](const TTextArg& a) { return Grouped(*a.number, a.decimals); }));
+    return QString::fromStdString(FillText(
+        pattern.toStdString(), text.args, {},
+        [](const TTextArg& a) { return Grouped(*a.number, a.decimals); },
+        // Phrases inside (a file's cause) in the same language.
+        [](const TText& phrase) { return ShowText(phrase).toStdString(); }));
 }
 
 QString MonitorCount(uint64_t n) {

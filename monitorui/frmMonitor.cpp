@@ -323,8 +323,8 @@ void TfrmMonitor::OpenTrace(const QString& fileName) {
     TTrace trace;
     const TTraceFault fault = ReadTraceFile(fileName.toStdString(), trace);
     if (fault.kind == TTraceFault::tfBadLine || fault.kind == TTraceFault::tfBadReference)
-        throw EConvertError(TraceFaultText(fault, fileName.toStdString()));
-    if (fault) throw EInOutError(TraceFaultText(fault, fileName.toStdString()));
+        throw EConvertError(TraceFaultMessage(fault, fileName.toStdString()));
+    if (fault) throw EInOutError(TraceFaultMessage(fault, fileName.toStdString()));
 
     fileReplay_ = std::make_unique<TLinkReplay>();
     fileReplay_->SetReferenceMHz(trace.referenceMHz);
