@@ -199,13 +199,23 @@ QPixmap ZyLogo(QSize size) {
     p.setPen(QPen(QColor(255, 200, 60), 2.0));
     p.setBrush(Qt::NoBrush);
     p.drawPath(wave);
-    QFont font;
-    font.setBold(true);
-    font.setPixelSize(static_cast<int>(plate.height() * 0.6));
-    p.setFont(font);
-    p.setPen(Qt::white);
-    QRectF text = plate;
-    text.setLeft(plate.left() + w + 8.0);
-    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Т9"));
+    // The letters are drawn as strokes, not with a font: a bold font would be
+    // looked up and loaded at every start for these two letters alone.
+    const double h = plate.height() * 0.5;  // letter height
+    const double top = mid - h / 2.0;
+    const double left = plate.left() + w + 10.0;
+    const double letter = h * 0.7;  // letter width
+    QPainterPath letters;
+    letters.moveTo(left, top);  // Т
+    letters.lineTo(left + letter, top);
+    letters.moveTo(left + letter / 2.0, top);
+    letters.lineTo(left + letter / 2.0, top + h);
+    const double nine = left + letter + h * 0.25;
+    const QRectF loop(nine, top, letter, h * 0.55);  // 9
+    letters.addEllipse(loop);
+    letters.moveTo(loop.right(), loop.center().y());
+    letters.cubicTo(loop.right(), top + h * 0.85, loop.center().x(), top + h, nine, top + h);
+    p.setPen(QPen(Qt::white, h * 0.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.drawPath(letters);
     return pixmap;
 }

@@ -118,7 +118,9 @@ void TRemoteControl::ShowInPanel(TframeCh* frame) {
     // The tuning page's reading names the parameter tuned and shows its
     // value, as when the page's own selector chose it.
     const TZyGen4Tuner* tuner = frame->Channel->Tuner();
-    QLabel* label = frame->pageTuner->lblADCparam;
+    // A tuning page not built yet takes its label from its own selector.
+    QLabel* label = frame->lblADCparam;
+    if (!label) return;
     switch (tuner->Type()) {
         case ZGAFPms_freq:
             label->setText(QStringLiteral("Частота"));

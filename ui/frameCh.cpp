@@ -49,7 +49,9 @@ QLabel* NewLabel(const QString& text, QWidget* parent) {
 
 TframeCh::TframeCh(QWidget* parent) : QFrame(parent), TComponent(nullptr) {
     BuildLayout();
-    BuildModePages();
+    // A page is built when first shown, whoever shows it.
+    connect(pgCtrlChModes, &QStackedWidget::currentChanged, this,
+            [this](int page) { BuildPage(page); });
 }
 
 // The colour options leave the repository with the panel, their owner.
@@ -187,6 +189,9 @@ void TframeCh::InitFrame() {
     OffColorOption = OptionsRep->AddAppColorOption(this, section, "OffColor", def.off);
     ApplyColors(true);
     InitModePages();
+    // The panel's first transfer: the channel as the panel shows it, which
+    // also switches the generator's automatic update on.
+    ApplyNow();
 }
 
 void TframeCh::ApplyColors(bool reload) {
@@ -370,6 +375,7 @@ void TframeCh::ShowCarrier() {
         FloatToStr(TZyGen4::Conv_Value(TZyGen4::Conv_AmplTodB(Channel->Amplitude()), 1, 1, -3)));
     edtPhase->setText(FloatToStr(Channel->Phase()));
     if (Channel->Mode() != ZGMdC_LFM && edtLFM_freqBot) edtLFM_freqBot->setText(edtFreq->text());
+    carrierShown_ = true;
 }
 
 void TframeCh::SyncWithChannel() {
@@ -419,10 +425,7 @@ void TframeCh::SyncControlStates() {
         pgCtrlChModes->setEnabled(true);
     }
     if (mode == ZGMdC_LFM) edtFreq->setEnabled(false);
-    // The tuning input's reading is shown only while the channel is tuned.
-    const bool tuning = mode == ZGMdC_tuning;
-    lblADCparam->setVisible(tuning);
-    edtADCvalue->setVisible(tuning);
+    ShowADCReadingState();
 }
 
 void TframeCh::EnableCarrierEdits(bool enable) {

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "gen4/ZyGen4Types.h"
 #include "platform/Component.h"
@@ -148,13 +149,19 @@ class TframeCh : public QFrame, public TComponent {
     QLabel* lblIntMod_RdsCnt = nullptr;
     QLineEdit* edtLFM_freqBot = nullptr;
 
-    // The mode pages' contents, one per page of pgCtrlChModes (1 to 6).
-    TchPageTuning* pageTuner = nullptr;
-    TchPageIntMod* pageIntMod = nullptr;
-    TchPageExtMod* pageExtMod = nullptr;
-    TchPageLFM* pageLFMm = nullptr;
-    TchPageLFMSync* pageLFMd = nullptr;
-    TchPageXSK* pageXSK = nullptr;
+    // The mode pages' contents, one per page of pgCtrlChModes (1 to 6). A
+    // page is built when first needed (shown, applied or asked for here), so
+    // a start pays only for the pages it shows; a page built late shows what
+    // it would have shown had it been there from the start.
+    TchPageTuning* PageTuner();
+    TchPageIntMod* PageIntMod();
+    TchPageExtMod* PageExtMod();
+    TchPageLFM* PageLFM();
+    TchPageLFMSync* PageLFMSync();
+    TchPageXSK* PageXSK();
+    // Builds every page not built yet (tests and pictures walk them all).
+    void BuildAllPages();
+    bool PageBuilt(int page) const;
 
     TZyGen4* Gen() const;
     // Makes an edit validate its text with edtTextValidate.
@@ -162,15 +169,37 @@ class TframeCh : public QFrame, public TComponent {
 
   private:
     // --- Mode pages (frameChPages.cpp) ------------------------------------------
-    // Fills the pages 1 to 6 of pgCtrlChModes.
-    void BuildModePages();
-    // InitFrame's step 3: the pages' change handlers, so lists, labels and
-    // masks match the initial choices.
+    // Builds page `page` of pgCtrlChModes into its tab, once, and brings it to
+    // the state the panel's history gave the others: initialised after
+    // InitFrame, showing the last ShowSetup, the carrier and the counter.
+    void BuildPage(int page);
+    // ShowSetup's part for one built page.
+    void ShowPageSetup(int page);
+    // InitFrame's page step: the built pages' change handlers, so lists,
+    // labels and masks match the initial choices.
     void InitModePages();
+    void InitPage(int page);
     // ApplyToChannel's step 6, by the channel's mode.
     void ApplyModePage(int32_t mode);
     // SyncWithChannel's page step: the readings counter.
     void SyncModePages(int32_t mode);
+    // The tuning reading is shown only while the channel is tuned.
+    void ShowADCReadingState();
+
+    TchPageTuning* pageTuner_ = nullptr;
+    TchPageIntMod* pageIntMod_ = nullptr;
+    TchPageExtMod* pageExtMod_ = nullptr;
+    TchPageLFM* pageLFMm_ = nullptr;
+    TchPageLFMSync* pageLFMd_ = nullptr;
+    TchPageXSK* pageXSK_ = nullptr;
+    bool framed_ = false;  // InitFrame has run
+    // What the last ShowSetup showed, for pages built after it.
+    struct TShownSetup {
+        bool fromDDS = false;
+        double delta = -1.0;  // channel B's offset above A; negative: none shown
+    };
+    std::optional<TShownSetup> shownSetup_;
+    bool carrierShown_ = false;  // ShowCarrier has run
 
     void BuildLayout();
     // ApplyToChannel's steps after the mode: the carrier and the mode's page.
@@ -180,14 +209,18 @@ class TframeCh : public QFrame, public TComponent {
 };
 
 // Holds a panel's AutoApply off for a scope: a selector moved meanwhile
-// updates the panel only. It is on again when the scope ends, however it ends.
+// updates the panel only. It is as before when the scope ends, however it ends,
+// so scopes nest (a page built while a selector moves holds it too).
 class TAutoApplyOff {
   public:
-    explicit TAutoApplyOff(TframeCh& frame) : frame_(frame) { frame_.AutoApply = false; }
-    ~TAutoApplyOff() { frame_.AutoApply = true; }
+    explicit TAutoApplyOff(TframeCh& frame) : frame_(frame), saved_(frame.AutoApply) {
+        frame_.AutoApply = false;
+    }
+    ~TAutoApplyOff() { frame_.AutoApply = saved_; }
     TAutoApplyOff(const TAutoApplyOff&) = delete;
     TAutoApplyOff& operator=(const TAutoApplyOff&) = delete;
 
   private:
     TframeCh& frame_;
+    bool saved_;
 };

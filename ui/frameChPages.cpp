@@ -1,16 +1,19 @@
 // The mode pages of the channel panel (tuning, internal and external
 // modulation, the two sweep pages, keying): each page's contents is its own
-// widget (ui/chPage*.h); here the panel builds them into pgCtrlChModes and
-// dispatches its transfers and redisplays to them.
+// widget (ui/chPage*.h); here the panel builds them into pgCtrlChModes when
+// first needed and dispatches its transfers and redisplays to them.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "gen4/ZyGen4.h"
 #include "gen4/ZyGen4Channel.h"
 #include "gen4/ZyGen4Types.h"
 #include "gen4/engines/ZyGen4DDSMod.h"
 #include "ui/MaskEdit.h"
+#include "ui/NumberText.h"
 #include "ui/chPageExtMod.h"
 #include "ui/chPageIntMod.h"
 #include "ui/chPageLFM.h"
@@ -28,62 +31,200 @@ TPage* AddPage(TframeCh* frame, QWidget* tab) {
     layout->addWidget(page);
     return page;
 }
+
+// A widget made after the window joins the end of its focus chain; Tab should
+// reach a page's controls right after the page's place, as if the page had
+// been built with the panel. The tab itself was, so its controls follow it.
+void PlaceInFocusChain(QWidget* tab) {
+    QList<QWidget*> controls;
+    QWidget* window = tab->window();
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if (tab->isAncestorOf(w)) controls << w;
+    QWidget* previous = tab;
+    for (QWidget* w : controls) {
+        QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
 }  // namespace
 
-void TframeCh::BuildModePages() {
-    pageTuner = AddPage<TchPageTuning>(this, tabSh_Tuner);
-    pageIntMod = AddPage<TchPageIntMod>(this, tabSh_IntMod);
-    pageExtMod = AddPage<TchPageExtMod>(this, tabSh_ExtMod);
-    pageLFMm = AddPage<TchPageLFM>(this, tabSh_LFMm);
-    pageLFMd = AddPage<TchPageLFMSync>(this, tabSh_LFMd);
-    pageXSK = AddPage<TchPageXSK>(this, tabSh_xSK);
+bool TframeCh::PageBuilt(int page) const {
+    switch (page) {
+        case pgTuner:
+            return pageTuner_;
+        case pgIntMod:
+            return pageIntMod_;
+        case pgExtMod:
+            return pageExtMod_;
+        case pgLFMm:
+            return pageLFMm_;
+        case pgLFMd:
+            return pageLFMd_;
+        case pgXSK:
+            return pageXSK_;
+        default:
+            return true;  // the empty page of "нет"
+    }
+}
 
-    // Controls the carrier logic reads or adjusts.
-    rdBtnIntMod_ramMK = pageIntMod->rdBtnIntMod_ramMK;
-    rdBtnIntMod_ramDDS = pageIntMod->rdBtnIntMod_ramDDS;
-    chBox_ExtModA12 = pageExtMod->chBox_ExtModA12;
-    chBox_ExtModAB1 = pageExtMod->chBox_ExtModAB1;
-    lblADCparam = pageTuner->lblADCparam;
-    edtADCvalue = pageTuner->edtADCvalue;
-    lblIntMod_RdsCnt = pageIntMod->lblIntMod_RdsCnt;
-    edtLFM_freqBot = pageLFMm->edtLFM_freqBot;
+void TframeCh::BuildPage(int page) {
+    if (PageBuilt(page)) return;
+    QWidget* tab = pgCtrlChModes->widget(page);
+    switch (page) {
+        case pgTuner:
+            pageTuner_ = AddPage<TchPageTuning>(this, tab);
+            lblADCparam = pageTuner_->lblADCparam;
+            edtADCvalue = pageTuner_->edtADCvalue;
+            break;
+        case pgIntMod:
+            pageIntMod_ = AddPage<TchPageIntMod>(this, tab);
+            rdBtnIntMod_ramMK = pageIntMod_->rdBtnIntMod_ramMK;
+            rdBtnIntMod_ramDDS = pageIntMod_->rdBtnIntMod_ramDDS;
+            lblIntMod_RdsCnt = pageIntMod_->lblIntMod_RdsCnt;
+            break;
+        case pgExtMod:
+            pageExtMod_ = AddPage<TchPageExtMod>(this, tab);
+            chBox_ExtModA12 = pageExtMod_->chBox_ExtModA12;
+            chBox_ExtModAB1 = pageExtMod_->chBox_ExtModAB1;
+            break;
+        case pgLFMm:
+            pageLFMm_ = AddPage<TchPageLFM>(this, tab);
+            edtLFM_freqBot = pageLFMm_->edtLFM_freqBot;
+            break;
+        case pgLFMd:
+            pageLFMd_ = AddPage<TchPageLFMSync>(this, tab);
+            break;
+        case pgXSK:
+            pageXSK_ = AddPage<TchPageXSK>(this, tab);
+            break;
+        default:
+            return;
+    }
+    PlaceInFocusChain(tab);
+    if (!framed_) return;
+    const TAutoApplyOff hold(*this);
+    InitPage(page);
+    if (shownSetup_) ShowPageSetup(page);
+    if (page == pgLFMm && carrierShown_ && Channel->Mode() != ZGMdC_LFM)
+        edtLFM_freqBot->setText(
+            FloatToStr(TZyGen4::Conv_Value(Channel->Frequency(), 1000, 1000000)));
+    if (page == pgIntMod) pageIntMod_->ShowReadingsCount(Channel->Mode());
+    if (page == pgTuner) ShowADCReadingState();
+}
+
+void TframeCh::BuildAllPages() {
+    for (int page = pgTuner; page <= pgXSK; ++page) BuildPage(page);
+}
+
+TchPageTuning* TframeCh::PageTuner() {
+    BuildPage(pgTuner);
+    return pageTuner_;
+}
+
+TchPageIntMod* TframeCh::PageIntMod() {
+    BuildPage(pgIntMod);
+    return pageIntMod_;
+}
+
+TchPageExtMod* TframeCh::PageExtMod() {
+    BuildPage(pgExtMod);
+    return pageExtMod_;
+}
+
+TchPageLFM* TframeCh::PageLFM() {
+    BuildPage(pgLFMm);
+    return pageLFMm_;
+}
+
+TchPageLFMSync* TframeCh::PageLFMSync() {
+    BuildPage(pgLFMd);
+    return pageLFMd_;
+}
+
+TchPageXSK* TframeCh::PageXSK() {
+    BuildPage(pgXSK);
+    return pageXSK_;
 }
 
 void TframeCh::InitModePages() {
-    // Channel B's panel has no controls of channel A's inputs.
-    pageIntMod->InitPage();
-    pageExtMod->InitPage();
-    pageTuner->cmbBox_TunerByPropertiesChange();
-    pageExtMod->cmbBox_ExtModByPropertiesChange();
-    pageIntMod->cmbBox_IntModByPropertiesChange();
-    pageIntMod->cmbBox_IntModFuncPropertiesChange();
-    pageXSK->radGr_xSKmodeClick();
-    pageXSK->ShowKeyingTimes();
+    framed_ = true;
+    for (int page = pgTuner; page <= pgXSK; ++page)
+        if (PageBuilt(page)) InitPage(page);
+}
+
+void TframeCh::InitPage(int page) {
+    switch (page) {
+        case pgTuner:
+            pageTuner_->cmbBox_TunerByPropertiesChange();
+            break;
+        case pgIntMod:
+            pageIntMod_->InitPage();
+            pageIntMod_->cmbBox_IntModByPropertiesChange();
+            pageIntMod_->cmbBox_IntModFuncPropertiesChange();
+            break;
+        case pgExtMod:
+            // Channel B's panel has no controls of channel A's inputs.
+            pageExtMod_->InitPage();
+            pageExtMod_->cmbBox_ExtModByPropertiesChange();
+            break;
+        case pgXSK:
+            pageXSK_->radGr_xSKmodeClick();
+            pageXSK_->ShowKeyingTimes();
+            break;
+        default:
+            break;
+    }
+}
+
+void TframeCh::ShowPageSetup(int page) {
+    switch (page) {
+        case pgTuner:
+            pageTuner_->ShowSetup();
+            break;
+        case pgExtMod:
+            pageExtMod_->ShowSetup();
+            break;
+        case pgIntMod:
+            pageIntMod_->ShowSetup(shownSetup_->fromDDS);
+            break;
+        case pgLFMm:
+            pageLFMm_->ShowLFM();
+            break;
+        case pgLFMd:
+            if (shownSetup_->delta >= 0.0)
+                pageLFMd_->edtLFM_freqDelta->setText(FloatToStr(shownSetup_->delta / 1000.0));
+            break;
+        case pgXSK:
+            pageXSK_->ShowSetup();
+            break;
+        default:
+            break;
+    }
 }
 
 void TframeCh::ApplyModePage(int32_t mode) {
     switch (mode) {
         case ZGMdC_tuning:
-            pageTuner->ApplyTuner();
+            PageTuner()->ApplyTuner();
             break;
         case ZGMdC_IntModulation:
-            pageIntMod->ApplyIntModulation();
-            pageIntMod->ShowIntModulation();
+            PageIntMod()->ApplyIntModulation();
+            pageIntMod_->ShowIntModulation();
             break;
         case ZGMdC_ExtModulation:
         case ZGMdC_ExtModulationA12:
         case ZGMdC_ExtModulationAB1:
-            pageExtMod->ApplyExtModulation();
+            PageExtMod()->ApplyExtModulation();
             break;
         case ZGMdC_LFM:
             ApplyLFM();
             break;
         case ZGMdC_DDSMod:
             if (Channel->DDSMod()->Mode() == ZGTMs_User) {
-                pageIntMod->ApplyIntModDDS();
-                pageIntMod->ShowIntModDDS();
+                PageIntMod()->ApplyIntModDDS();
+                pageIntMod_->ShowIntModDDS();
             } else {
-                pageXSK->ApplyKeying();
+                PageXSK()->ApplyKeying();
             }
             break;
         case ZGMdC_gen:
@@ -93,20 +234,27 @@ void TframeCh::ApplyModePage(int32_t mode) {
 }
 
 void TframeCh::SyncModePages(int32_t mode) {
-    pageIntMod->ShowReadingsCount(static_cast<TZyGen4ModesCommon>(mode));
+    if (pageIntMod_) pageIntMod_->ShowReadingsCount(static_cast<TZyGen4ModesCommon>(mode));
 }
 
 void TframeCh::ShowADCValue() {
-    pageTuner->ShowADCValue();
+    if (pageTuner_) pageTuner_->ShowADCValue();
 }
 
 void TframeCh::ApplyLFM() {
     // The page shown decides, not the other channel's state.
     if (pgCtrlChModes->currentIndex() == pgLFMd) {
         if (OnLFMPrepare) OnLFMPrepare(this);
-        pageLFMd->ApplySync();
+        PageLFMSync()->ApplySync();
     } else {
-        pageLFMm->ApplyOrdinary();
+        PageLFM()->ApplyOrdinary();
     }
-    pageLFMm->ShowLFM();
+    PageLFM()->ShowLFM();
+}
+
+void TframeCh::ShowADCReadingState() {
+    if (!pageTuner_) return;
+    const bool tuning = Channel->Mode() == ZGMdC_tuning;
+    lblADCparam->setVisible(tuning);
+    edtADCvalue->setVisible(tuning);
 }

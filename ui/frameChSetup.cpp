@@ -22,22 +22,18 @@ void TframeCh::ShowSetup(TZyGen4ModesCommon mode) {
     const TZyGen4DDSMod* dds = Channel->DDSMod();
     ShowCarrier();
 
-    // Every page from its table; a selector's change handler runs, so lists,
-    // labels and masks follow, while the panel applies nothing.
-    pageTuner->ShowSetup();
-    pageExtMod->ShowSetup();
+    // Every built page from its table (a page built later shows the same); a
+    // selector's change handler runs, so lists, labels and masks follow, while
+    // the panel applies nothing.
     // Internal modulation from the microcontroller's memory, unless the set-up
     // plays the user sequence from the DDS memory.
     const bool fromDDS = mode == ZGMdC_DDSMod && dds->Mode() == ZGTMs_User;
-    pageIntMod->ShowSetup(fromDDS);
-
-    pageLFMm->ShowLFM();
     // Channel B's offset above channel A, for its synchronous sweep.
     const double delta =
         Channel->IsChannelA() ? -1.0 : Channel->Frequency() - Channel->GetOtherCh()->Frequency();
-    if (delta >= 0.0) pageLFMd->edtLFM_freqDelta->setText(FloatToStr(delta / 1000.0));
-
-    pageXSK->ShowSetup();
+    shownSetup_ = TShownSetup{fromDDS, delta};
+    for (int page = pgTuner; page <= pgXSK; ++page)
+        if (PageBuilt(page)) ShowPageSetup(page);
 
     // The mode, with its page.
     int item = miNone;

@@ -91,7 +91,7 @@ class ContinuityTest : public GuiFixture {
     // Both outputs on, A with internal modulation, B on a carrier of 3 MHz.
     void SetUpBothChannels() {
         A()->cmbBoxChMode->setCurrentIndex(TframeCh::miIntMod);
-        Type(A()->pageIntMod->edt_IntModFm, "2.5");
+        Type(A()->PageIntMod()->edt_IntModFm, "2.5");
         Type(B()->edtFreq, "3");
         A()->actCh_SetMode->trigger();
         B()->actCh_SetMode->trigger();
@@ -115,9 +115,9 @@ TEST_F(ContinuityTest, ActionsThatChangeNothingSendNothing) {
         bool sends;
     } cases[] = {
         {"a choice on the page of a mode the channel is not in",
-         [&] { A()->pageIntMod->cmbBox_IntModFunc->setCurrentIndex(TchPageIntMod::fiTriangle); },
+         [&] { A()->PageIntMod()->cmbBox_IntModFunc->setCurrentIndex(TchPageIntMod::fiTriangle); },
          false},
-        {"the chosen memory chosen again", [&] { B()->pageIntMod->rdBtnIntMod_ramMK->click(); },
+        {"the chosen memory chosen again", [&] { B()->PageIntMod()->rdBtnIntMod_ramMK->click(); },
          false},
         {"the channel's mode chosen again",
          [&] {
@@ -165,7 +165,7 @@ TEST_F(ContinuityTest, LastSetupComesBackWithOutputsOff) {
     B()->actCh_SetMode->trigger();
     EXPECT_EQ(sim->StateLines(), state);
     EXPECT_EQ(Gen()->SetupRecord(), model);
-    EXPECT_EQ(A()->pageIntMod->edt_IntModFm->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(A()->PageIntMod()->edt_IntModFm->text(), QStringLiteral("2.5"));
     EXPECT_EQ(B()->edtFreq->text(), QStringLiteral("3"));
     EXPECT_TRUE(messages.empty());
 }
@@ -300,7 +300,7 @@ TEST_F(ContinuityTest, UndoAndRedoEveryKindOfChange) {
          }},
         {"режим канала A", [&] { A()->cmbBoxChMode->setCurrentIndex(TframeCh::miIntMod); }},
         {"внутренняя модуляция канала A",
-         [&] { A()->pageIntMod->cmbBox_IntModFunc->setCurrentIndex(TchPageIntMod::fiRect); }},
+         [&] { A()->PageIntMod()->cmbBox_IntModFunc->setCurrentIndex(TchPageIntMod::fiRect); }},
         {"открыт sweep.zg4", [&] { ASSERT_TRUE(Files()->OpenSetup(file.fileName())); }},
         {"выход канала B", [&] { B()->actCh_SetMode->trigger(); }},
     };

@@ -213,8 +213,8 @@ TEST_F(MainWindowTest, PanelsFollowADisconnect) {
          [this] {
              A()->actCh_SetMode->trigger();
              A()->cmbBoxChMode->setCurrentIndex(TframeCh::miExtMod);
-             A()->pageExtMod->cmbBox_ExtModBy->setCurrentIndex(TchPageExtMod::piFreq);
-             A()->pageExtMod->chBox_ExtModAB1->click();
+             A()->PageExtMod()->cmbBox_ExtModBy->setCurrentIndex(TchPageExtMod::piFreq);
+             A()->PageExtMod()->chBox_ExtModAB1->click();
              ASSERT_EQ(Gen()->ChB()->Mode(), ZGMdC_ExtModulationAB1);
              ASSERT_FALSE(B()->cmbBoxChMode->isEnabled());
              ASSERT_FALSE(B()->edtFreq->isEnabled());
@@ -225,7 +225,7 @@ TEST_F(MainWindowTest, PanelsFollowADisconnect) {
              EXPECT_TRUE(B()->pgCtrlChModes->isEnabled());
              EXPECT_TRUE(B()->edtFreq->isEnabled());
              EXPECT_FALSE(A()->chBox_ChOpen->isChecked());
-             EXPECT_FALSE(A()->pageExtMod->chBox_ExtModAB1->isChecked());
+             EXPECT_FALSE(A()->PageExtMod()->chBox_ExtModAB1->isChecked());
          }},
         {"channel B sweeping, then no mode",
          [this] {
@@ -555,10 +555,14 @@ TEST_F(MainWindowTest, ClosingTheWindowEndsTheProgramWithTheHelpOpen) {
     // the help window would run on until the timeout.
     bool timedOut = false;
     QTimer::singleShot(0, frm.get(), [this] { frm->close(); });
-    QTimer::singleShot(5000, qApp, [&timedOut] {
+    // A timer of this scope: one left pending would fire in a later test.
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, [&timedOut] {
         timedOut = true;
         QApplication::quit();
     });
+    timeout.start(5000);
     QApplication::exec();
     EXPECT_FALSE(timedOut);
     THtmlHelp::HtmlHelp(nullptr, QString(), HH_CLOSE_ALL, 0);

@@ -44,11 +44,11 @@ TEST_F(ModePagesScreenshot, DISABLED_WritesDocsModePagePngs) {
     StartSim();
     // Internal modulation from DDS memory on B, tuning on A with a reading.
     B()->cmbBoxChMode->setCurrentIndex(TframeCh::miIntMod);
-    B()->pageIntMod->cmbBox_IntModFunc->setCurrentIndex(TchPageIntMod::fiTriangle);
-    B()->pageIntMod->rdBtnIntMod_ramDDS->click();
+    B()->PageIntMod()->cmbBox_IntModFunc->setCurrentIndex(TchPageIntMod::fiTriangle);
+    B()->PageIntMod()->rdBtnIntMod_ramDDS->click();
     A()->cmbBoxChMode->setCurrentIndex(TframeCh::miTuning);
-    A()->pageTuner->cmbBox_TunerBy->setCurrentIndex(TchPageTuning::piFreq);
-    A()->pageTuner->cmbBox_TunerScale->setCurrentIndex(3);
+    A()->PageTuner()->cmbBox_TunerBy->setCurrentIndex(TchPageTuning::piFreq);
+    A()->PageTuner()->cmbBox_TunerScale->setCurrentIndex(3);
     sim.SetADCValue(0x0007FFFF);
     timers.FireAll();
     Save(frm.get(), "page-tuning-intmod.png");
@@ -57,7 +57,7 @@ TEST_F(ModePagesScreenshot, DISABLED_WritesDocsModePagePngs) {
     B()->cmbBoxChMode->setCurrentIndex(TframeCh::miNone);
     A()->cmbBoxChMode->setCurrentIndex(TframeCh::miExtMod);
     B()->cmbBoxChMode->setCurrentIndex(TframeCh::miXSK);
-    B()->pageXSK->xSKmodeItems[TchPageXSK::miQPSK]->click();
+    B()->PageXSK()->xSKmodeItems[TchPageXSK::miQPSK]->click();
     Save(frm.get(), "page-extmod-keying.png");
 
     // Both channels sweeping: the ordinary page on A, the synchronous on B.

@@ -69,8 +69,8 @@ TEST_F(ModePagesTest, RangeListsGiveTheScaleCodes) {
         {1, {15, 16, 17, 18, 19, 20}, "±5,5°", "±180°"},
         {2, {1, 4, 7, 10, 12, 14}, "±92 Гц", "±750 кГц"},
     };
-    TchPageTuning* tuner = A()->pageTuner;
-    TchPageExtMod* ext = A()->pageExtMod;
+    TchPageTuning* tuner = A()->PageTuner();
+    TchPageExtMod* ext = A()->PageExtMod();
     for (const auto& l : lists) {
         SCOPED_TRACE(l.param);
         // Tuning page: choosing the parameter resets the range to its first item.
@@ -103,7 +103,7 @@ TEST_F(ModePagesTest, RangeListsGiveTheScaleCodes) {
 
 TEST_F(ModePagesTest, TunerReadingShownByRangeAndTakenOver) {
     StartWithMode(TframeCh::miTuning);
-    TchPageTuning* page = A()->pageTuner;
+    TchPageTuning* page = A()->PageTuner();
     EXPECT_FALSE(page->edtADCvalue->isHidden());  // tuning mode shows the reading
     page->cmbBox_TunerBy->setCurrentIndex(TchPageTuning::piFreq);
     const std::vector<uint8_t> reading = {0x00, 0x07, 0xFF, 0xFF};  // 48828,125 Hz
@@ -170,7 +170,7 @@ TEST_F(ModePagesTest, TunerReadingKeepsTheDigitsThatMove) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         StartWithMode(TframeCh::miTuning, c.russian);
-        TchPageTuning* page = A()->pageTuner;
+        TchPageTuning* page = A()->PageTuner();
         page->cmbBox_TunerBy->setCurrentIndex(c.param);
         driver.QueueRead(c.reading);
         Gen()->ChA()->Tuner()->ADCTimer();
@@ -185,10 +185,10 @@ TEST_F(ModePagesTest, TunerReadingKeepsTheDigitsThatMove) {
         SCOPED_TRACE(locale.name().toStdString());
         QLocale::setDefault(locale);
         StartWithMode(TframeCh::miTuning);
-        A()->pageTuner->cmbBox_TunerBy->setCurrentIndex(TchPageTuning::piFreq);
+        A()->PageTuner()->cmbBox_TunerBy->setCurrentIndex(TchPageTuning::piFreq);
         driver.QueueRead({0x06, 0x66, 0x68, 0x59});
         Gen()->ChA()->Tuner()->ADCTimer();
-        EXPECT_EQ(A()->pageTuner->edtADCvalue->text(), QStringLiteral("10000047 Гц"));
+        EXPECT_EQ(A()->PageTuner()->edtADCvalue->text(), QStringLiteral("10000047 Гц"));
         Stop();
         QLocale::setDefault(QLocale::c());
     }
@@ -196,10 +196,10 @@ TEST_F(ModePagesTest, TunerReadingKeepsTheDigitsThatMove) {
 
 TEST_F(ModePagesTest, DdsMemoryDropsAmplitudeAndMicrocontrollerMemoryRestoresIt) {
     StartWithMode(TframeCh::miIntMod);
-    TchPageIntMod* page = A()->pageIntMod;
+    TchPageIntMod* page = A()->PageIntMod();
     EXPECT_FALSE(page->chBox_IntModDuplexAB->isHidden());
     EXPECT_TRUE(page->edtIntMod_RdsCntMin->isHidden());
-    EXPECT_TRUE(B()->pageIntMod->chBox_IntModDuplexAB->isHidden());
+    EXPECT_TRUE(B()->PageIntMod()->chBox_IntModDuplexAB->isHidden());
 
     page->cmbBox_IntModBy->setCurrentIndex(TchPageIntMod::piAmpl);
     EXPECT_EQ(page->lblIntMod_ParamDeep->text(), "Глубина модуляции");
@@ -232,7 +232,7 @@ TEST_F(ModePagesTest, DdsMemoryDropsAmplitudeAndMicrocontrollerMemoryRestoresIt)
 
 TEST_F(ModePagesTest, ShapeValuesOutOfRangeAreReplaced) {
     StartWithMode(TframeCh::miIntMod);
-    TchPageIntMod* page = A()->pageIntMod;
+    TchPageIntMod* page = A()->PageIntMod();
     EXPECT_TRUE(page->edtIntMod_OffDuty->isHidden());
     page->cmbBox_IntModFunc->setCurrentIndex(TchPageIntMod::fiRect);
     EXPECT_FALSE(page->edtIntMod_OffDuty->isHidden());
@@ -263,7 +263,7 @@ TEST_F(ModePagesTest, ShapeValuesOutOfRangeAreReplaced) {
 
 TEST_F(ModePagesTest, DepthInBothMemoriesUnderACommaLocale) {
     StartWithMode(TframeCh::miIntMod, true);
-    TchPageIntMod* page = A()->pageIntMod;
+    TchPageIntMod* page = A()->PageIntMod();
     SetText(page->edtIntMod_DeepParam, "0,5");
     SetText(page->edt_IntModFm, "2");
     frm->UpdateChannels();
@@ -290,7 +290,7 @@ TEST_F(ModePagesTest, DepthInBothMemoriesUnderACommaLocale) {
 TEST_F(ModePagesTest, DuplexMovesChannelBToInternalModulation) {
     StartWithMode(TframeCh::miIntMod);
     B()->actCh_SetMode->trigger();
-    A()->pageIntMod->chBox_IntModDuplexAB->click();
+    A()->PageIntMod()->chBox_IntModDuplexAB->click();
     EXPECT_TRUE(Gen()->Options()->EnableDuplexIntMod());
     EXPECT_EQ(B()->cmbBoxChMode->currentIndex(), TframeCh::miIntMod);
     EXPECT_EQ(B()->pgCtrlChModes->currentIndex(), TframeCh::pgIntMod);
@@ -300,7 +300,7 @@ TEST_F(ModePagesTest, DuplexMovesChannelBToInternalModulation) {
 
 TEST_F(ModePagesTest, ExternalInputChoicesExcludeEachOther) {
     StartWithMode(TframeCh::miExtMod);
-    TchPageExtMod* page = A()->pageExtMod;
+    TchPageExtMod* page = A()->PageExtMod();
     page->chBox_ExtModA12->click();
     EXPECT_EQ(Gen()->ChA()->Mode(), ZGMdC_ExtModulationA12);
     page->chBox_ExtModAB1->click();
@@ -313,7 +313,8 @@ TEST_F(ModePagesTest, ExternalInputChoicesExcludeEachOther) {
     page->chBox_ExtModA12->click();
     EXPECT_EQ(Gen()->ChA()->Mode(), ZGMdC_ExtModulation);
 
-    for (QCheckBox* box : {B()->pageExtMod->chBox_ExtModA12, B()->pageExtMod->chBox_ExtModAB1}) {
+    for (QCheckBox* box :
+         {B()->PageExtMod()->chBox_ExtModA12, B()->PageExtMod()->chBox_ExtModAB1}) {
         EXPECT_TRUE(box->isHidden());
         EXPECT_FALSE(box->isEnabled());
     }
@@ -321,7 +322,7 @@ TEST_F(ModePagesTest, ExternalInputChoicesExcludeEachOther) {
 
 TEST_F(ModePagesTest, OrdinarySweepTransfersAndRedisplays) {
     StartWithMode(TframeCh::miLFM, true);
-    TchPageLFM* page = A()->pageLFMm;
+    TchPageLFM* page = A()->PageLFM();
     EXPECT_EQ(A()->pgCtrlChModes->currentIndex(), TframeCh::pgLFMm);
     EXPECT_EQ(Gen()->ChA()->Mode(), ZGMdC_LFM);
     EXPECT_EQ(Gen()->ChA()->LFM()->FreqTop(), 2000);
@@ -351,7 +352,7 @@ TEST_F(ModePagesTest, OrdinarySweepTransfersAndRedisplays) {
 TEST_F(ModePagesTest, SynchronousSweepCopiesChannelAWithTheOffset) {
     StartWithMode(TframeCh::miNone, true);
     B()->actCh_SetMode->trigger();
-    TchPageLFM* pageA = A()->pageLFMm;
+    TchPageLFM* pageA = A()->PageLFM();
     SetText(pageA->edtLFM_incT0, "1");
     SetText(pageA->edtLFM_incT1, "2");
     SetText(pageA->edtLFM_decT0, "3");
@@ -361,7 +362,7 @@ TEST_F(ModePagesTest, SynchronousSweepCopiesChannelAWithTheOffset) {
 
     B()->cmbBoxChMode->setCurrentIndex(TframeCh::miLFM);
     EXPECT_EQ(B()->pgCtrlChModes->currentIndex(), TframeCh::pgLFMd);
-    EXPECT_EQ(B()->pageLFMd->edtLFM_freqDelta->text(), "0,5");
+    EXPECT_EQ(B()->PageLFMSync()->edtLFM_freqDelta->text(), "0,5");
     const TZyGen4LFM* b = Gen()->ChB()->LFM();
     EXPECT_EQ(Gen()->ChB()->Mode(), ZGMdC_LFM);
     EXPECT_EQ(b->FreqTop(), 2500);
@@ -370,8 +371,8 @@ TEST_F(ModePagesTest, SynchronousSweepCopiesChannelAWithTheOffset) {
     EXPECT_EQ(b->Tinc1(), 2000);
     EXPECT_EQ(b->Tdec0(), 3000);
     EXPECT_EQ(b->Tdec1(), 4000);
-    EXPECT_EQ(B()->pageLFMm->edtLFM_freqTop->text(), "2,5");
-    EXPECT_EQ(B()->pageLFMm->edtLFM_freqBot->text(), "1,5");
+    EXPECT_EQ(B()->PageLFM()->edtLFM_freqTop->text(), "2,5");
+    EXPECT_EQ(B()->PageLFM()->edtLFM_freqBot->text(), "1,5");
 
     // Channel A's page is transferred first: a change there reaches B at once.
     SetText(pageA->edtLFM_freqTop, "3");
@@ -386,7 +387,7 @@ TEST_F(ModePagesTest, SynchronousSweepCopiesChannelAWithTheOffset) {
 
 TEST_F(ModePagesTest, KeyingLayoutsFollowTheMode) {
     StartWithMode(TframeCh::miXSK);
-    TchPageXSK* page = A()->pageXSK;
+    TchPageXSK* page = A()->PageXSK();
     EXPECT_TRUE(page->edt_xSK_p[2]->isHidden());
     EXPECT_TRUE(page->edt_xSK_T[3]->isHidden());
 
@@ -417,7 +418,7 @@ TEST_F(ModePagesTest, KeyingLayoutsFollowTheMode) {
 
 TEST_F(ModePagesTest, KeyingTimesAndExternalTiming) {
     StartWithMode(TframeCh::miXSK);
-    TchPageXSK* page = A()->pageXSK;
+    TchPageXSK* page = A()->PageXSK();
     page->xSKmodeItems[TchPageXSK::miQFSK]->click();
     SetText(page->edt_xSK_T[0], "1");
     SetText(page->edt_xSK_T[1], "2.5");
@@ -460,29 +461,29 @@ TEST_F(ModePagesTest, WindowKeepsItsSizeWhateverThePagesShow) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
     const QSize size = frm->sizeHint();
     A()->cmbBoxChMode->setCurrentIndex(TframeCh::miIntMod);
-    A()->pageIntMod->cmbBox_IntModFunc->setCurrentIndex(TchPageIntMod::fiRect);
+    A()->PageIntMod()->cmbBox_IntModFunc->setCurrentIndex(TchPageIntMod::fiRect);
     EXPECT_EQ(frm->sizeHint(), size);
-    A()->pageIntMod->rdBtnIntMod_ramDDS->click();
+    A()->PageIntMod()->rdBtnIntMod_ramDDS->click();
     EXPECT_EQ(frm->sizeHint(), size);
     A()->cmbBoxChMode->setCurrentIndex(TframeCh::miXSK);
-    A()->pageXSK->xSKmodeItems[TchPageXSK::miQPSK]->click();
+    A()->PageXSK()->xSKmodeItems[TchPageXSK::miQPSK]->click();
     EXPECT_EQ(frm->sizeHint(), size);
 }
 
 TEST_F(ModePagesTest, PageEditsTakeTheirMasksAndTheSeparatorFix) {
     StartWithMode(TframeCh::miXSK, true);
-    TchPageXSK* xsk = A()->pageXSK;
+    TchPageXSK* xsk = A()->PageXSK();
     struct {
         TMaskEdit* edit;
         const char* typed;
         const char* kept;  // after typing and leaving the edit
     } cases[] = {
-        {A()->pageLFMm->edtLFM_incT1, "2.5", "2,5"},
-        {A()->pageLFMm->edtLFM_freqTop, "12.12345678", "12,1234567"},  // 7 decimals
-        {xsk->edt_xSK_T[0], "12345.1", "1234,1"},                      // 4 integer digits
-        {xsk->edt_xSK_p[0], "-1.5", "1,5"},                            // no sign
-        {A()->pageIntMod->edtIntMod_RdsCntMin, "12a345", "1234"},
-        {A()->pageLFMd->edtLFM_freqDelta, "0.25", "0,25"},
+        {A()->PageLFM()->edtLFM_incT1, "2.5", "2,5"},
+        {A()->PageLFM()->edtLFM_freqTop, "12.12345678", "12,1234567"},  // 7 decimals
+        {xsk->edt_xSK_T[0], "12345.1", "1234,1"},                       // 4 integer digits
+        {xsk->edt_xSK_p[0], "-1.5", "1,5"},                             // no sign
+        {A()->PageIntMod()->edtIntMod_RdsCntMin, "12a345", "1234"},
+        {A()->PageLFMSync()->edtLFM_freqDelta, "0.25", "0,25"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -497,7 +498,7 @@ TEST_F(ModePagesTest, PageEditsTakeTheirMasksAndTheSeparatorFix) {
     QTest::keyClicks(xsk->edt_xSK_p[1], "45.12345");
     EXPECT_EQ(xsk->edt_xSK_p[1]->text(), "45.123");
     // The modulating frequency edit takes any text and is not fixed.
-    TMaskEdit* fm = A()->pageIntMod->edt_IntModFm;
+    TMaskEdit* fm = A()->PageIntMod()->edt_IntModFm;
     fm->clear();
     QTest::keyClicks(fm, "1.5");
     fm->ValidateEdit();
@@ -570,11 +571,11 @@ TEST_F(ModePagesTest, EveryMaskedEditShowsTheWidestTextItsMaskTakes) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
     for (TframeCh* f : {A(), B()}) {
         // The rows shown only for some choices.
-        f->pageIntMod->rdBtnIntMod_ramDDS->click();
-        f->pageIntMod->cmbBox_IntModFunc->setCurrentIndex(TchPageIntMod::fiRect);
+        f->PageIntMod()->rdBtnIntMod_ramDDS->click();
+        f->PageIntMod()->cmbBox_IntModFunc->setCurrentIndex(TchPageIntMod::fiRect);
         // Keying binds the value edits to the frequency or the phase mask.
         for (int keying : {TchPageXSK::miQFSK, TchPageXSK::miQPSK}) {
-            f->pageXSK->xSKmodeItems[keying]->click();
+            f->PageXSK()->xSKmodeItems[keying]->click();
             for (int page = 0; page < f->pgCtrlChModes->count(); ++page) {
                 f->pgCtrlChModes->setCurrentIndex(page);
                 QCoreApplication::processEvents();
@@ -629,7 +630,7 @@ TEST_F(ModePagesSimTest, TypedSweepBelowTheCarrierIsSwept) {
     SetText(B()->edtFreq, "10");
     frm->UpdateChannels();
     A()->cmbBoxChMode->setCurrentIndex(TframeCh::miLFM);
-    TchPageLFM* page = A()->pageLFMm;
+    TchPageLFM* page = A()->PageLFM();
     SetText(page->edtLFM_freqTop, "2");
     SetText(page->edtLFM_freqBot, "1");
     frm->UpdateChannels();
@@ -656,28 +657,28 @@ TEST_F(ModePagesSimTest, EveryModeRunsOnTheInstrument) {
         {"tuning",
          [&] {
              a->cmbBoxChMode->setCurrentIndex(TframeCh::miTuning);
-             a->pageTuner->cmbBox_TunerBy->setCurrentIndex(TchPageTuning::piPhase);
-             a->pageTuner->cmbBox_TunerScale->setCurrentIndex(1);
+             a->PageTuner()->cmbBox_TunerBy->setCurrentIndex(TchPageTuning::piPhase);
+             a->PageTuner()->cmbBox_TunerScale->setCurrentIndex(1);
          },
          {{"A.mode", "ZGMdC_tuning"}, {"A.tune.param", "phase"}, {"A.tune.scale", "16"}}},
         {"internal modulation, microcontroller memory",
          [&] {
              a->cmbBoxChMode->setCurrentIndex(TframeCh::miIntMod);
-             a->pageIntMod->cmbBox_IntModBy->setCurrentIndex(TchPageIntMod::piPhase);
+             a->PageIntMod()->cmbBox_IntModBy->setCurrentIndex(TchPageIntMod::piPhase);
          },
          {{"A.mode", "ZGMdC_IntModulation"}, {"A.intmod.param", "phase"}}},
         {"internal modulation, DDS memory",
-         [&] { a->pageIntMod->rdBtnIntMod_ramDDS->click(); },
+         [&] { a->PageIntMod()->rdBtnIntMod_ramDDS->click(); },
          {{"A.mode", "ZGMdC_DDSMod"}, {"A.keying.kind", "user"}}},
         {"external modulation",
          [&] {
              a->cmbBoxChMode->setCurrentIndex(TframeCh::miExtMod);
-             a->pageExtMod->cmbBox_ExtModBy->setCurrentIndex(TchPageExtMod::piFreq);
-             a->pageExtMod->cmbBox_ExtModScale->setCurrentIndex(5);
+             a->PageExtMod()->cmbBox_ExtModBy->setCurrentIndex(TchPageExtMod::piFreq);
+             a->PageExtMod()->cmbBox_ExtModScale->setCurrentIndex(5);
          },
          {{"A.mode", "ZGMdC_ExtModulation"}, {"A.extmod.param", "freq"}, {"A.extmod.scale", "14"}}},
         {"inputs 1 and 2 summed",
-         [&] { a->pageExtMod->chBox_ExtModA12->click(); },
+         [&] { a->PageExtMod()->chBox_ExtModA12->click(); },
          {{"A.mode", "ZGMdC_ExtModulationA12"}}},
         {"sweep",
          [&] { a->cmbBoxChMode->setCurrentIndex(TframeCh::miLFM); },
@@ -685,7 +686,7 @@ TEST_F(ModePagesSimTest, EveryModeRunsOnTheInstrument) {
         {"keying",
          [&] {
              a->cmbBoxChMode->setCurrentIndex(TframeCh::miXSK);
-             a->pageXSK->xSKmodeItems[TchPageXSK::miQPSK]->click();
+             a->PageXSK()->xSKmodeItems[TchPageXSK::miQPSK]->click();
          },
          {{"A.mode", "ZGMdC_DDSMod"},
           {"A.keying.kind", "qxsk"},
@@ -702,18 +703,18 @@ TEST_F(ModePagesSimTest, EveryModeRunsOnTheInstrument) {
 
     // The readings the page counts are the ones the instrument plays.
     a->cmbBoxChMode->setCurrentIndex(TframeCh::miIntMod);
-    EXPECT_EQ(Value("A.user.readings"), a->pageIntMod->lblIntMod_RdsCnt->text().toStdString());
-    a->pageIntMod->rdBtnIntMod_ramMK->click();
-    EXPECT_EQ(Value("A.intmod.readings"), a->pageIntMod->lblIntMod_RdsCnt->text().toStdString());
+    EXPECT_EQ(Value("A.user.readings"), a->PageIntMod()->lblIntMod_RdsCnt->text().toStdString());
+    a->PageIntMod()->rdBtnIntMod_ramMK->click();
+    EXPECT_EQ(Value("A.intmod.readings"), a->PageIntMod()->lblIntMod_RdsCnt->text().toStdString());
 
     // Duplex: channel A's box moves channel B's selector; the next update
     // runs both channels from channel A's table.
-    a->pageIntMod->chBox_IntModDuplexAB->click();
+    a->PageIntMod()->chBox_IntModDuplexAB->click();
     EXPECT_EQ(B()->cmbBoxChMode->currentIndex(), TframeCh::miIntMod);
     frm->UpdateChannels();
     EXPECT_EQ(Gen()->ChB()->Mode(), ZGMdC_IntModulation);
     ExpectValue("A.intmod.variant", "duplex");
-    a->pageIntMod->chBox_IntModDuplexAB->click();
+    a->PageIntMod()->chBox_IntModDuplexAB->click();
     B()->cmbBoxChMode->setCurrentIndex(TframeCh::miNone);
 
     // The tuning input's reading, polled by the timer.
@@ -724,7 +725,7 @@ TEST_F(ModePagesSimTest, EveryModeRunsOnTheInstrument) {
     // Left to itself the reading moves within the tuning range around the
     // carrier (±92 Hz around 1 MHz).
     sim.SetADCDrifting();
-    a->pageTuner->cmbBox_TunerBy->setCurrentIndex(TchPageTuning::piFreq);
+    a->PageTuner()->cmbBox_TunerBy->setCurrentIndex(TchPageTuning::piFreq);
     for (int k = 0; k < 40; ++k) {
         timers.FireAll();
         EXPECT_NEAR(Gen()->Conv_CodeToFreq(Gen()->ChA()->Tuner()->ADCValue()), 1e6, 100) << k;
@@ -741,7 +742,7 @@ TEST_F(ModePagesSimTest, EveryModeRunsOnTheInstrument) {
     // Channel B slaved to channel A's input 1.
     B()->cmbBoxChMode->setCurrentIndex(TframeCh::miNone);
     a->cmbBoxChMode->setCurrentIndex(TframeCh::miExtMod);
-    a->pageExtMod->chBox_ExtModAB1->click();
+    a->PageExtMod()->chBox_ExtModAB1->click();
     EXPECT_EQ(Value("A.mode"), "ZGMdC_ExtModulationAB1");
     EXPECT_EQ(Gen()->ChB()->Mode(), ZGMdC_ExtModulationAB1);
     EXPECT_EQ(B()->cmbBoxChMode->currentIndex(), TframeCh::miExtMod);

@@ -64,12 +64,12 @@ TEST_F(MonitorScreenshot, DISABLED_WritesDocsMonitorPngs) {
     // Quaternary frequency keying on A, the carrier on B.
     B()->cmbBoxChMode->setCurrentIndex(TframeCh::miNone);
     A()->cmbBoxChMode->setCurrentIndex(TframeCh::miXSK);
-    A()->pageXSK->xSKmodeItems[TchPageXSK::miQFSK]->click();
+    A()->PageXSK()->xSKmodeItems[TchPageXSK::miQFSK]->click();
     const char* freqs[] = {"1", "1,5", "2,5", "2"};  // MHz, Russian locale
     const char* times[] = {"2", "1", "3", "1"};      // us
     for (std::size_t k = 0; k < 4; ++k) {
-        A()->pageXSK->edt_xSK_p[k]->setText(QString::fromLatin1(freqs[k]));
-        A()->pageXSK->edt_xSK_T[k]->setText(QString::fromLatin1(times[k]));
+        A()->PageXSK()->edt_xSK_p[k]->setText(QString::fromLatin1(freqs[k]));
+        A()->PageXSK()->edt_xSK_T[k]->setText(QString::fromLatin1(times[k]));
     }
     frm->UpdateChannels();
     mon->Poll();

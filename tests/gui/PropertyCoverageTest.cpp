@@ -183,11 +183,11 @@ TEST_F(PropertyCoverageTest, EveryRowNamesAControlOfItsPage) {
     Start();
     for (TframeCh* frame : {A(), B()}) {
         const std::pair<QWidget*, TPageBindings> pages[] = {
-            {frame->pageTuner, TchPageTuning::Bindings()},
-            {frame->pageIntMod, TchPageIntMod::Bindings()},
-            {frame->pageExtMod, TchPageExtMod::Bindings()},
-            {frame->pageLFMm, TchPageLFM::Bindings()},
-            {frame->pageXSK, TchPageXSK::Bindings()},
+            {frame->PageTuner(), TchPageTuning::Bindings()},
+            {frame->PageIntMod(), TchPageIntMod::Bindings()},
+            {frame->PageExtMod(), TchPageExtMod::Bindings()},
+            {frame->PageLFM(), TchPageLFM::Bindings()},
+            {frame->PageXSK(), TchPageXSK::Bindings()},
         };
         for (const auto& [page, table] : pages)
             for (const TPageBinding& row : table)

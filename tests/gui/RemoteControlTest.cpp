@@ -112,7 +112,7 @@ TEST_F(RemoteControlTest, AClientChangesTheFrequencyAndThePanelShowsIt) {
     EXPECT_EQ(A()->edtFreq->text(), QStringLiteral("12.5"));
     EXPECT_EQ(B()->cmbBoxChMode->currentIndex(), TframeCh::miIntMod);
     // The page shows the level modulated, so that "Обновить" keeps it so.
-    EXPECT_EQ(B()->pageIntMod->cmbBox_IntModBy->currentIndex(), TchPageIntMod::piAmpl);
+    EXPECT_EQ(B()->PageIntMod()->cmbBox_IntModBy->currentIndex(), TchPageIntMod::piAmpl);
     EXPECT_TRUE(B()->chBox_ChOpen->isChecked());
     EXPECT_EQ(Gen()->ChB()->Mode(), ZGMdC_IntModulation);
 
@@ -236,7 +236,7 @@ TEST_F(RemoteControlTest, PanelsShowWhatTheOutputsWillDo) {
     EXPECT_EQ(Query(client, "OUTP2 ON;:SOUR2:TUN?"), QStringLiteral("1"));
     EXPECT_EQ(Gen()->ChB()->Mode(), ZGMdC_tuning);
 
-    const auto* reading = A()->pageTuner;
+    const auto* reading = A()->PageTuner();
     for (const char* type : {"FREQ", "PHAS", "POW"}) {
         SCOPED_TRACE(type);
         EXPECT_EQ(Query(client, QByteArray("TUN ON;TUN:TYPE ") + type + ";*OPC?"),
@@ -270,7 +270,7 @@ TEST_F(RemoteControlTest, PagesFollowAClientSoThatUpdateKeepsItsSetUp) {
         std::function<bool()> pageShowsIt;
     };
     auto keying = [](TframeCh* frame, int item) {
-        return [frame, item] { return frame->pageXSK->xSKmodeItems[item]->isChecked(); };
+        return [frame, item] { return frame->PageXSK()->xSKmodeItems[item]->isChecked(); };
     };
     auto selects = [](QComboBox* box, int item) {
         return [box, item] { return box->currentIndex() == item; };
@@ -281,11 +281,11 @@ TEST_F(RemoteControlTest, PagesFollowAClientSoThatUpdateKeepsItsSetUp) {
         {"OUTP2 ON;:SOUR2:PSK ON;:SOUR2:PSK:MODE BIN;:SOUR2:PSK:PHAS2 90",
          keying(B(), TchPageXSK::miBPSK)},
         {"OUTP1 ON;:SOUR1:TUN ON;:SOUR1:TUN:TYPE PHAS;:SOUR1:TUN:SCAL 17",
-         selects(A()->pageTuner->cmbBox_TunerScale, 2)},
+         selects(A()->PageTuner()->cmbBox_TunerScale, 2)},
         {"OUTP2 ON;:SOUR2:PM:SOUR EXT;:SOUR2:PM ON;:SYST:PROP \"ChB.ExtModulation.Scale\",16",
-         selects(B()->pageExtMod->cmbBox_ExtModScale, 1)},
+         selects(B()->PageExtMod()->cmbBox_ExtModScale, 1)},
         {"OUTP1 ON;:SOUR1:PM:SOUR INT;:SOUR1:PM ON;:SOUR1:PM:INT:FUNC TRI",
-         selects(A()->pageIntMod->cmbBox_IntModFunc, TchPageIntMod::fiTriangle)},
+         selects(A()->PageIntMod()->cmbBox_IntModFunc, TchPageIntMod::fiTriangle)},
         {"OUTP1 ON;:SOUR1:SWE ON;:SOUR1:FREQ:STOP 20 MHZ;:SOUR1:SWE:TIME:RISE 2 MS",
          selects(A()->cmbBoxChMode, TframeCh::miLFM)},
     };

@@ -60,7 +60,7 @@ TEST_F(SetupCellsTest, SaveListAndOpen) {
     Start();
     Connect();
     A()->cmbBoxChMode->setCurrentIndex(TframeCh::miIntMod);
-    A()->pageIntMod->edt_IntModFm->setText(QStringLiteral("2.5"));
+    A()->PageIntMod()->edt_IntModFm->setText(QStringLiteral("2.5"));
     A()->actCh_SetMode->trigger();
     B()->edtFreq->setText(QStringLiteral("3"));  // not sent yet
 
@@ -116,7 +116,7 @@ TEST_F(SetupCellsTest, SaveListAndOpen) {
     }
     EXPECT_EQ(A()->cmbBoxChMode->currentIndex(), TframeCh::miIntMod);
     EXPECT_EQ(A()->edtFreq->text(), QStringLiteral("7"));
-    EXPECT_EQ(A()->pageIntMod->edt_IntModFm->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(A()->PageIntMod()->edt_IntModFm->text(), QStringLiteral("2.5"));
     EXPECT_EQ(B()->cmbBoxChMode->currentIndex(), TframeCh::miNone);
     EXPECT_EQ(B()->edtFreq->text(), QStringLiteral("3"));
     EXPECT_EQ(Files()->lblSetupFile->text(),

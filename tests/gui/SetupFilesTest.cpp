@@ -102,7 +102,7 @@ class SetupFilesTest : public GuiFixture {
         Connect();
         A()->edtAmpl->setEditText(QStringLiteral("-10"));
         A()->cmbBoxChMode->setCurrentIndex(TframeCh::miIntMod);
-        SetText(A()->pageIntMod->edt_IntModFm, "2.5");
+        SetText(A()->PageIntMod()->edt_IntModFm, "2.5");
         SetText(B()->edtFreq, "3");
         TickOutputs(A(), B());
         const QString file = File("setup.zg4");
@@ -125,61 +125,61 @@ TEST_F(SetupFilesTest, EveryModeFamilyComesBackOnTheInstrument) {
         {"tuning and frequency keying",
          [](TframeCh* a, TframeCh* b) {
              a->cmbBoxChMode->setCurrentIndex(TframeCh::miTuning);
-             a->pageTuner->cmbBox_TunerBy->setCurrentIndex(TchPageTuning::piPhase);
-             a->pageTuner->cmbBox_TunerScale->setCurrentIndex(2);
+             a->PageTuner()->cmbBox_TunerBy->setCurrentIndex(TchPageTuning::piPhase);
+             a->PageTuner()->cmbBox_TunerScale->setCurrentIndex(2);
              b->cmbBoxChMode->setCurrentIndex(TframeCh::miXSK);
-             b->pageXSK->xSKmodeItems[TchPageXSK::miQFSK]->click();
-             SetText(b->pageXSK->edt_xSK_p[2], "4.25");
-             SetText(b->pageXSK->edt_xSK_T[3], "2.5");
+             b->PageXSK()->xSKmodeItems[TchPageXSK::miQFSK]->click();
+             SetText(b->PageXSK()->edt_xSK_p[2], "4.25");
+             SetText(b->PageXSK()->edt_xSK_T[3], "2.5");
          }},
         {"internal modulation and a plain carrier",
          [](TframeCh* a, TframeCh* b) {
              a->edtAmpl->setEditText(QStringLiteral("-10"));
              a->cmbBoxChMode->setCurrentIndex(TframeCh::miIntMod);
-             a->pageIntMod->cmbBox_IntModBy->setCurrentIndex(TchPageIntMod::piAmpl);
-             a->pageIntMod->cmbBox_IntModFunc->setCurrentIndex(TchPageIntMod::fiTriangle);
-             SetText(a->pageIntMod->edt_IntModFm, "2.5");
-             SetText(a->pageIntMod->edtIntMod_DeepParam, "30");
-             SetText(a->pageIntMod->edtIntMod_OffDuty, "0.25");
-             a->pageIntMod->chBox_IntModDuplexAB->setChecked(false);
+             a->PageIntMod()->cmbBox_IntModBy->setCurrentIndex(TchPageIntMod::piAmpl);
+             a->PageIntMod()->cmbBox_IntModFunc->setCurrentIndex(TchPageIntMod::fiTriangle);
+             SetText(a->PageIntMod()->edt_IntModFm, "2.5");
+             SetText(a->PageIntMod()->edtIntMod_DeepParam, "30");
+             SetText(a->PageIntMod()->edtIntMod_OffDuty, "0.25");
+             a->PageIntMod()->chBox_IntModDuplexAB->setChecked(false);
              SetText(b->edtFreq, "3.5");
              SetText(b->edtPhase, "45");
          }},
         {"DDS memory and an ordinary sweep",
          [](TframeCh* a, TframeCh* b) {
              a->cmbBoxChMode->setCurrentIndex(TframeCh::miIntMod);
-             a->pageIntMod->rdBtnIntMod_ramDDS->click();
-             a->pageIntMod->cmbBox_IntModBy->setCurrentIndex(TchPageIntMod::piPhase);
-             SetText(a->pageIntMod->edtIntMod_DeepParam, "45");
+             a->PageIntMod()->rdBtnIntMod_ramDDS->click();
+             a->PageIntMod()->cmbBox_IntModBy->setCurrentIndex(TchPageIntMod::piPhase);
+             SetText(a->PageIntMod()->edtIntMod_DeepParam, "45");
              b->cmbBoxChMode->setCurrentIndex(TframeCh::miLFM);
-             SetText(b->pageLFMm->edtLFM_freqTop, "5");
-             SetText(b->pageLFMm->edtLFM_freqBot, "2");
-             SetText(b->pageLFMm->edtLFM_incT0, "1.5");
+             SetText(b->PageLFM()->edtLFM_freqTop, "5");
+             SetText(b->PageLFM()->edtLFM_freqBot, "2");
+             SetText(b->PageLFM()->edtLFM_incT0, "1.5");
          }},
         {"external inputs summed and phase keying",
          [](TframeCh* a, TframeCh* b) {
              a->cmbBoxChMode->setCurrentIndex(TframeCh::miExtMod);
-             a->pageExtMod->cmbBox_ExtModBy->setCurrentIndex(TchPageExtMod::piPhase);
-             a->pageExtMod->cmbBox_ExtModScale->setCurrentIndex(3);
-             a->pageExtMod->chBox_ExtModA12->click();
+             a->PageExtMod()->cmbBox_ExtModBy->setCurrentIndex(TchPageExtMod::piPhase);
+             a->PageExtMod()->cmbBox_ExtModScale->setCurrentIndex(3);
+             a->PageExtMod()->chBox_ExtModA12->click();
              b->cmbBoxChMode->setCurrentIndex(TframeCh::miXSK);
-             b->pageXSK->xSKmodeItems[TchPageXSK::miBPSK]->click();
-             SetText(b->pageXSK->edt_xSK_p[1], "120");
-             b->pageXSK->ChBox_xSKUseExtTimes->click();
+             b->PageXSK()->xSKmodeItems[TchPageXSK::miBPSK]->click();
+             SetText(b->PageXSK()->edt_xSK_p[1], "120");
+             b->PageXSK()->ChBox_xSKUseExtTimes->click();
          }},
         {"input 1 on both channels",
          [](TframeCh* a, TframeCh*) {
              a->cmbBoxChMode->setCurrentIndex(TframeCh::miExtMod);
-             a->pageExtMod->cmbBox_ExtModBy->setCurrentIndex(TchPageExtMod::piFreq);
-             a->pageExtMod->chBox_ExtModAB1->click();
+             a->PageExtMod()->cmbBox_ExtModBy->setCurrentIndex(TchPageExtMod::piFreq);
+             a->PageExtMod()->chBox_ExtModAB1->click();
          }},
         {"synchronous sweep",
          [](TframeCh* a, TframeCh* b) {
              a->cmbBoxChMode->setCurrentIndex(TframeCh::miLFM);
-             SetText(a->pageLFMm->edtLFM_freqTop, "4");
-             SetText(a->pageLFMm->edtLFM_decT1, "0.25");
+             SetText(a->PageLFM()->edtLFM_freqTop, "4");
+             SetText(a->PageLFM()->edtLFM_decT1, "0.25");
              b->cmbBoxChMode->setCurrentIndex(TframeCh::miLFM);
-             SetText(b->pageLFMd->edtLFM_freqDelta, "0.75");
+             SetText(b->PageLFMSync()->edtLFM_freqDelta, "0.75");
          }},
     };
     for (const auto& setup : setups) {
@@ -275,7 +275,7 @@ TEST_F(SetupFilesTest, OpenHoldsTheOutputsOffUntilTicked) {
     }
     EXPECT_EQ(A()->cmbBoxChMode->currentIndex(), TframeCh::miIntMod);
     EXPECT_EQ(A()->pgCtrlChModes->currentIndex(), TframeCh::pgIntMod);
-    EXPECT_EQ(A()->pageIntMod->edt_IntModFm->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(A()->PageIntMod()->edt_IntModFm->text(), QStringLiteral("2.5"));
     EXPECT_EQ(A()->edtAmpl->currentText(), QStringLiteral("-10"));
     EXPECT_EQ(B()->cmbBoxChMode->currentIndex(), TframeCh::miNone);
     EXPECT_EQ(B()->edtFreq->text(), QStringLiteral("3"));
