@@ -21,6 +21,7 @@
 #include "props/PropertyTable.h"
 #include "scpi/ScpiEngine.h"
 #include "sim/VirtualInstrument.h"
+#include "steps/StepCsv.h"
 #include "steps/StepPlayer.h"
 
 namespace {
@@ -309,12 +310,36 @@ bool TCliRunner::RunStep(const TCliStep& step) {
         case TCliStep::skWait:
             device_->RunTimers(step.ms);
             return true;
+        case TCliStep::skList:
+            RunList(step);
+            return true;
         case TCliStep::skState:
             if (TVirtualInstrument* sim = device_->Instrument())
                 for (const auto& line : sim->StateLines()) out_ << line << "\n";
             return true;
         default:
             return true;
+    }
+}
+
+void TCliRunner::RunList(const TCliStep& step) {
+    TStepList list;
+    if (auto fault = ReadStepCsv(step.file, list)) throw Exception(StepFaultTextEnglish(*fault));
+    TStepPlayer player(*gen_, device_->Timers(), device_->Ticks());
+    TStepPlayOptions play;
+    play.count = step.count;
+    if (auto fault = player.Start(list, play)) throw Exception(StepFaultTextEnglish(*fault));
+    // Sleeps until the next timer is due (simulated time with --fast) and
+    // lets the timers have the time that passed; the player measures its rows
+    // by the ticks, so the time a row's update took is left out. A failed
+    // transfer comes out of the timers.
+    TTickSource& ticks = device_->Ticks();
+    TManualTimerHost& timers = device_->Timers();
+    uint32_t mark = ticks.GetTickCount();
+    while (player.Playing()) {
+        if (const uint32_t wait = timers.MsToNextTick().value_or(1); wait > 0) ticks.Sleep(wait);
+        timers.Advance(ticks.GetTickCount() - mark);
+        mark = ticks.GetTickCount();
     }
 }
 

@@ -48,6 +48,8 @@ class TCliRunner {
     // rejected.
     bool RunStep(const TCliStep& step);
     bool RunSet(const TCliStep& step);
+    // Plays a CSV step list to its end; throws Exception on a refused list.
+    void RunList(const TCliStep& step);
     // --serve: SCPI clients drive the generator until SIGINT or SIGTERM.
     void Serve();
     void CloseLink();

@@ -55,6 +55,22 @@ std::vector<TCliStep> ParseSteps(const std::vector<std::string>& words) {
             step.file = argument("a file name");
             if (step.file.empty()) throw ECliUsageError("'" + word + "' needs a file name");
             step.text += " " + step.file;
+        } else if (word == "list") {
+            step.kind = TCliStep::skList;
+            step.file = argument("a CSV file name");
+            if (step.file.empty()) throw ECliUsageError("'list' needs a CSV file name");
+            step.text += " " + step.file;
+            // No step is a bare number: one after the file is the count.
+            const auto count = n + 1 < words.size()
+                                   ? ParsePropertyValue(vkUnsigned, nullptr, words[n + 1])
+                                   : std::nullopt;
+            if (count) {
+                if (count->i == 0)
+                    throw ECliUsageError("list needs a count of 1 or more, not '" + words[n + 1] +
+                                         "'");
+                step.count = static_cast<std::size_t>(count->i);
+                step.text += " " + words[++n];
+            }
         } else if (word == "adc") {
             const std::string& ch = argument("a channel, A or B");
             if (ch != "A" && ch != "B") throw ECliUsageError("adc needs A or B, not '" + ch + "'");

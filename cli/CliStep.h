@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,13 +20,15 @@ struct TCliStep {
         skAdc,     // adc A|B
         skWait,    // wait MS
         skState,   // state
+        skList,    // list FILE [COUNT]
     };
 
     TKind kind = skUpdate;
     std::string text;                    // the step as written, for messages
     const TPropertyDef* prop = nullptr;  // skSet, skGet
     TPropertyValue value;                // skSet
-    std::string file;                    // skSave, skLoad
+    std::string file;                    // skSave, skLoad, skList
+    std::size_t count = 1;               // skList: passes over the list
     bool channelA = true;                // skAdc
     uint32_t ms = 0;                     // skWait
 };
