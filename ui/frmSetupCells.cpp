@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -16,8 +17,10 @@
 #include "options/ZyAppOptionsRepository.h"
 #include "platform/Exceptions.h"
 #include "qtbind/BusyCursor.h"
+#include "qtbind/HtmlHelp.h"
 #include "qtbind/InterfaceText.h"
 #include "qtbind/MessageBox.h"
+#include "qtbind/ZyApplication.h"
 #include "ui/MaskEdit.h"
 #include "ui/SetupFiles.h"
 #include "ui/WidgetBuild.h"
@@ -40,6 +43,7 @@ TfrmSetupCells::TfrmSetupCells(TSetupFiles* files, std::string optionsFolder, QW
     setWindowTitle(kCaption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
+    setProperty("helpContext", HelpContext);
 
     lvCells = NewNamed<QTreeWidget>("lvCells", this);
     lvCells->setRootIsDecorated(false);
@@ -179,4 +183,14 @@ void TfrmSetupCells::UpdateButtons() {
     const int cell = SelectedCell();
     btnSave->setEnabled(cell >= 0);
     btnOpen->setEnabled(cell >= 0 && CellState(cell) != csEmpty);
+}
+
+void TfrmSetupCells::keyPressEvent(QKeyEvent* event) {
+    // F1: the help page on set-up files, which covers the cells.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        THtmlHelp::HtmlHelp(this, TZyApplication::HelpFile(), HH_HELP_CONTEXT, HelpContext);
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -46,11 +46,16 @@ class TfrmSetupCells : public QDialog {
     // The cell chosen in the list, or -1.
     int SelectedCell() const;
 
+    static constexpr int HelpContext = 2050;
+
     // Components.
     QTreeWidget* lvCells = nullptr;
     QPushButton* btnSave = nullptr;
     QPushButton* btnOpen = nullptr;
     QPushButton* btnClose = nullptr;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void UpdateButtons();
