@@ -18,6 +18,7 @@
 #include "monitorui/MonitorModule.h"
 #include "options/IniFile.h"
 #include "options/ZyAppColorOption.h"
+#include "options/ZyAppOptionsRepository.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSizeSignal.h"
 #include "platform/LibFtdiAccess.h"
@@ -217,7 +218,11 @@ int main(int argc, char** argv) {
         // the operator first opens it, so that neither slows the start.
         TDMmain dmMain(tap, ticks, timers, optionsFile.toStdString());
         dmMain.ListFtdiDevices = LibFtdiAccess().ListDevices;
+        // The window's parts read their options as they are made: from one
+        // reading of the file.
+        auto startReads = dmMain.ZyAppOptionsRep()->HoldReads();
         TfrmMain frmMain(&dmMain, simulation, setupFile);
+        startReads.reset();
         std::unique_ptr<TfrmOptions> frmOptions;
         frmMain.MakeOptions = [&] {
             frmOptions = std::make_unique<TfrmOptions>(&dmMain, &frmMain);

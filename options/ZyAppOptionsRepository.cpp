@@ -90,6 +90,9 @@ TZyAppOption* TZyAppOptionsRepository::GetAppOptions(int index) const {
 }
 
 void TZyAppOptionsRepository::SaveOptions() {
+    // Each write still replaces the file, so a failure leaves it whole; the
+    // reads between them use one reading.
+    TIniFile::TReadBatch batch(*iniFile_);
     for (size_t i = 0; i < options_.size(); ++i) options_[i]->Save();
 }
 

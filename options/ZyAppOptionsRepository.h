@@ -37,6 +37,11 @@ class TZyAppOptionsRepository : public TComponent {
     // The options file; initially "filename.ini". Setting it reads and writes
     // nothing: the next read or write uses the new file.
     const std::string& FileName() const { return iniFile_->FileName(); }
+    // While the returned hold lives, the options file is read once for all
+    // the reads made meanwhile (the window's start), not once per key.
+    [[nodiscard]] std::unique_ptr<TIniFile::TReadBatch> HoldReads() const {
+        return std::make_unique<TIniFile::TReadBatch>(*iniFile_);
+    }
     void SetFileName(const std::string& fileName);
 
     // Factories: create an option owned by `owner` with Value and DefValue set
