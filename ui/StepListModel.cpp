@@ -20,6 +20,14 @@ std::size_t Index(TStepColumn c) {
     return static_cast<std::size_t>(c);
 }
 
+// A value as the table shows it: frequencies to 0.1 Hz, the rest to a
+// thousandth, so that a filled column stays readable; editing shows it whole.
+QString ShownNumber(std::size_t column, double v) {
+    const auto c = static_cast<TStepColumn>(column);
+    const double scale = c == TStepColumn::FreqA || c == TStepColumn::FreqB ? 1e4 : 1e3;
+    return FloatToStr(std::round(v * scale) / scale);
+}
+
 }  // namespace
 
 TStepListModel::TStepListModel(QObject* parent) : QAbstractTableModel(parent) {
@@ -120,11 +128,12 @@ int TStepListModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(kStepColumns);
 }
 
-QString TStepListModel::CellText(std::size_t row, std::size_t column) const {
+QString TStepListModel::CellText(std::size_t row, std::size_t column, bool shown) const {
     const auto it = faults_.find(TCell(row, column));
     if (it != faults_.end()) return it->second.first;
     const std::optional<double>& cell = list_.rows[row].cells[column];
-    return cell ? FloatToStr(*cell) : QString();
+    if (!cell) return {};
+    return shown ? ShownNumber(column, *cell) : FloatToStr(*cell);
 }
 
 QVariant TStepListModel::data(const QModelIndex& index, int role) const {
@@ -137,8 +146,8 @@ QVariant TStepListModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             if (raised)
                 return tr("%1 → %2", "a dwell raised to the time its row's update took")
-                    .arg(CellText(row, column), FloatToStr(std::round(*raised)));
-            return CellText(row, column);
+                    .arg(CellText(row, column, true), FloatToStr(std::round(*raised)));
+            return CellText(row, column, true);
         case Qt::EditRole:
             return CellText(row, column);
         case Qt::ToolTipRole:

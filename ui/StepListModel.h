@@ -72,7 +72,9 @@ class TStepListModel : public QAbstractTableModel {
 
   private:
     using TCell = std::pair<std::size_t, std::size_t>;  // row, column (from 0)
-    QString CellText(std::size_t row, std::size_t column) const;
+    // The cell as typed or as its number reads back exactly; `shown`: its
+    // number rounded for the table.
+    QString CellText(std::size_t row, std::size_t column, bool shown = false) const;
     void EmitRow(std::size_t row);
 
     TStepList list_;

@@ -83,13 +83,15 @@ TfrmStepFill::TfrmStepFill(TStepListModel* model, int column, std::size_t firstR
 
     auto* form = NewNamed<QFormLayout>("layFields");
     form->addRow(tr("&Столбец"), cmbColumn);
-    form->addRow(tr("С &строки"), spnFirstRow);
+    form->addRow(tr("Со ст&роки"), spnFirstRow);
     for (auto [caption, edit, unit] :
          {std::tuple{tr("&От"), edtFrom, lblUnitFrom}, std::tuple{tr("&До"), edtTo, lblUnitTo}}) {
         auto* row = new QHBoxLayout;
         row->addWidget(edit, 1);
         row->addWidget(unit);
-        form->addRow(caption, row);
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(edit);
+        form->addRow(label, row);
     }
     form->addRow(tr("&Масштаб"), cmbSpacing);
     form->addRow(rdBtnPoints, spnPoints);
@@ -121,7 +123,7 @@ void TfrmStepFill::UpdateControls() {
     lblUnitTo->setText(unit);
     // A logarithmic step is the factor between neighbours.
     const bool log = cmbSpacing->currentIndex() == 1;
-    rdBtnStep->setText(log ? tr("&Множитель") : tr("&Шаг"));
+    rdBtnStep->setText(log ? tr("Мно&житель") : tr("&Шаг"));
     lblStepUnit->setText(log ? QString() : unit);
     spnPoints->setEnabled(rdBtnPoints->isChecked());
     edtStep->setEnabled(!rdBtnPoints->isChecked());

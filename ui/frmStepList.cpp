@@ -185,9 +185,11 @@ void TfrmStepList::BuildLayout() {
     layout->addLayout(repeat);
     layout->addLayout(play);
 
-    lblPlaying = NewNamed<QLabel>("lblPlaying", main_->StatBarMain);
-    main_->StatBarMain->addWidget(lblPlaying);
-    lblPlaying->hide();
+    // The status bar says that a list plays again when a hint or a note
+    // that took its place is cleared.
+    connect(main_->StatBarMain, &QStatusBar::messageChanged, this, [this](const QString& text) {
+        if (text.isEmpty() && player_->Playing()) ShowPlayingInStatusBar();
+    });
 
     Bind(btnOpen, &QPushButton::clicked, this, [this] {
         const QString file = AskFileName(false);
@@ -235,17 +237,24 @@ void TfrmStepList::PlaceBesideMain() {
     placed_ = true;
     const QRect mainFrame = main_->frameGeometry();
     const QScreen* screen = main_->screen();
-    const QRect room = screen ? screen->availableGeometry() : QRect();
-    const int gap = 8;
-    QPoint at(mainFrame.right() + gap, mainFrame.top());
-    // Not enough room on the right: on the left, else as far right as fits.
-    if (room.isValid() && at.x() + width() > room.right()) {
-        if (mainFrame.left() - gap - width() >= room.left())
-            at.setX(mainFrame.left() - gap - width());
-        else
-            at.setX(std::max(room.left(), room.right() - width()));
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    // The window's frame, as far as it is known before the first showing.
+    const int gap = 8, frame = 8;
+    const int least = minimumSizeHint().width();
+    const int right = room.right() - mainFrame.right() - gap - frame;
+    const int left = mainFrame.left() - room.left() - gap - frame;
+    // Beside the main window on the side with room, narrower if need be;
+    // where neither side has room, over the main window at the screen's edge.
+    if (right >= least) {
+        resize(std::min(width(), right), height());
+        move(mainFrame.right() + gap, mainFrame.top());
+    } else if (left >= least) {
+        resize(std::min(width(), left), height());
+        move(mainFrame.left() - gap - frame - width(), mainFrame.top());
+    } else {
+        move(std::max(room.left(), room.right() - frame - width()), mainFrame.top());
     }
-    move(at);
 }
 
 bool TfrmStepList::OpenFile(const QString& path) {
@@ -524,6 +533,8 @@ void TfrmStepList::ShowProgress() {
         prgSteps->setRange(0, static_cast<int>(std::max<std::size_t>(total, 1)));
         prgSteps->setValue(static_cast<int>(std::min(done, std::max<std::size_t>(total, 1))));
     }
+    // Before the first run the bar says nothing.
+    prgSteps->setTextVisible(playing || done > 0);
     if (!playing && done == 0) {
         prgSteps->setValue(0);
         lblTime->clear();
@@ -534,16 +545,26 @@ void TfrmStepList::ShowProgress() {
         lblTime->setText(tr("Прошло %1").arg(DurationText(player_->ElapsedMs())));
     }
 
-    if (!playing) {
-        lblPlaying->hide();
+    ShowPlayingInStatusBar();
+}
+
+void TfrmStepList::ShowPlayingInStatusBar() {
+    QStatusBar* bar = main_->StatBarMain;
+    if (!player_->Playing()) {
+        if (!playingText_.isEmpty() && bar->currentMessage() == playingText_) bar->clearMessage();
+        playingText_.clear();
         return;
     }
     const QString row = QString::number(player_->Row() + 1);
     const QString rows = QString::number(player_->List().rows.size());
-    lblPlaying->setText(player_->Paused()
-                            ? tr("Список шагов на паузе: строка %1 из %2").arg(row, rows)
-                            : tr("Воспроизводится список шагов: строка %1 из %2").arg(row, rows));
-    lblPlaying->show();
+    const QString text = player_->Paused()
+                             ? tr("Список шагов на паузе: строка %1 из %2").arg(row, rows)
+                             : tr("Воспроизводится список шагов: строка %1 из %2").arg(row, rows);
+    // A hint shown meanwhile (a control under the mouse) stays until the
+    // row changes.
+    if (text == playingText_ && !bar->currentMessage().isEmpty()) return;
+    playingText_ = text;
+    bar->showMessage(text);
 }
 
 void TfrmStepList::ShowHelp() {

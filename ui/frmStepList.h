@@ -94,8 +94,6 @@ class TfrmStepList : public QWidget {
     QPushButton* btnStop = nullptr;
     QProgressBar* prgSteps = nullptr;
     QLabel* lblTime = nullptr;
-    // In the main window's status bar while a list plays.
-    QLabel* lblPlaying = nullptr;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -106,6 +104,8 @@ class TfrmStepList : public QWidget {
     void ShowFault();
     void OnRowPlayed(std::size_t row);
     void OnEnded();
+    // The main window's status bar says that a list plays, and which row.
+    void ShowPlayingInStatusBar();
     // The carrier edits of the channels the list drives: read-only while it
     // plays, the level's list not opened.
     void LockCarrierEdits(bool lock);
@@ -120,4 +120,5 @@ class TfrmStepList : public QWidget {
     QTimer* clock_ = nullptr;                 // the elapsed time while a list plays
     std::vector<QPointer<TframeCh>> locked_;  // panels go before this window
     bool placed_ = false;
+    QString playingText_;  // what the status bar was last told
 };

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
 #include <functional>
@@ -147,6 +148,13 @@ TEST_F(StepListWindowTest, EditChecksCellsAndMarksTheRefused) {
         EXPECT_TRUE(w->Model()->index(c.row, c.column).data(Qt::BackgroundRole).isValid());
     }
     EXPECT_EQ(Shown(w, 0, kFreqA), QStringLiteral("1.5"));
+    // Shown to 0.1 Hz, kept and edited whole.
+    Type(w, 2, kFreqA, QStringLiteral("1234.567891"));
+    EXPECT_EQ(Shown(w, 2, kFreqA), QStringLiteral("1234.5679"));
+    EXPECT_EQ(w->Model()->index(2, kFreqA).data(Qt::EditRole).toString(),
+              QStringLiteral("1234.567891"));
+    EXPECT_EQ(w->Model()->List().rows[2][TStepColumn::FreqA], 1234.567891);
+    Type(w, 2, kFreqA, QString());
     // The first refused cell is named under the table.
     EXPECT_TRUE(w->lblFault->isVisibleTo(w));
     EXPECT_EQ(w->lblFault->text(),
@@ -346,8 +354,13 @@ TEST_F(StepListWindowTest, PlaysWithThePanelsFollowing) {
     EXPECT_EQ(w->prgSteps->value(), 1);
     EXPECT_TRUE(w->lblTime->text().startsWith(QStringLiteral("Прошло 0:00, осталось 0:0")))
         << w->lblTime->text().toStdString();
-    EXPECT_TRUE(frm->findChild<QLabel*>(QStringLiteral("lblPlaying"))->isVisibleTo(frm.get()));
-    EXPECT_EQ(w->lblPlaying->text(), QStringLiteral("Воспроизводится список шагов: строка 1 из 3"));
+    EXPECT_EQ(frm->StatBarMain->currentMessage(),
+              QStringLiteral("Воспроизводится список шагов: строка 1 из 3"));
+    // A hint that takes the status bar gives it back when it goes.
+    frm->StatBarMain->showMessage(QStringLiteral("Подсказка"));
+    frm->StatBarMain->clearMessage();
+    EXPECT_EQ(frm->StatBarMain->currentMessage(),
+              QStringLiteral("Воспроизводится список шагов: строка 1 из 3"));
     EXPECT_FALSE(w->btnStart->isEnabled());
     EXPECT_FALSE(w->btnAddRow->isEnabled());
     EXPECT_FALSE(w->Model()->flags(w->Model()->index(0, 0)) & Qt::ItemIsEditable);
@@ -366,14 +379,16 @@ TEST_F(StepListWindowTest, PlaysWithThePanelsFollowing) {
     EXPECT_EQ(A()->edtFreq->text(), QStringLiteral("2"));
     EXPECT_EQ(A()->edtAmpl->currentText(), QStringLiteral("-3"));  // kept
     EXPECT_EQ(w->prgSteps->value(), 2);
-    EXPECT_EQ(w->lblPlaying->text(), QStringLiteral("Воспроизводится список шагов: строка 2 из 3"));
+    EXPECT_EQ(frm->StatBarMain->currentMessage(),
+              QStringLiteral("Воспроизводится список шагов: строка 2 из 3"));
 
     // Paused: the row holds however long; "Пуск" goes on where it stopped.
     w->btnPause->click();
     EXPECT_TRUE(w->Player().Paused());
     EXPECT_TRUE(w->btnStart->isEnabled());
     EXPECT_FALSE(w->btnPause->isEnabled());
-    EXPECT_EQ(w->lblPlaying->text(), QStringLiteral("Список шагов на паузе: строка 2 из 3"));
+    EXPECT_EQ(frm->StatBarMain->currentMessage(),
+              QStringLiteral("Список шагов на паузе: строка 2 из 3"));
     Run(5000);
     EXPECT_TRUE(Highlighted(w, 1));
     EXPECT_EQ(w->prgSteps->value(), 2);
@@ -390,7 +405,7 @@ TEST_F(StepListWindowTest, PlaysWithThePanelsFollowing) {
     EXPECT_EQ(Gen()->ChA()->Frequency(), 3000.0);
     EXPECT_EQ(A()->edtFreq->text(), QStringLiteral("3"));
     EXPECT_FALSE(CarrierReadOnly(A()));
-    EXPECT_FALSE(w->lblPlaying->isVisibleTo(frm.get()));
+    EXPECT_EQ(frm->StatBarMain->currentMessage(), QString());
     EXPECT_FALSE(w->Model()->PlayRow());
     EXPECT_TRUE(w->Model()->flags(w->Model()->index(0, 0)) & Qt::ItemIsEditable);
     EXPECT_TRUE(w->btnStart->isEnabled());
@@ -447,5 +462,5 @@ TEST_F(StepListWindowTest, RaisedDwellRefusalAndLinkLoss) {
     EXPECT_FALSE(w->Player().Playing());
     EXPECT_FALSE(CarrierReadOnly(A()));
     EXPECT_FALSE(CarrierReadOnly(B()));
-    EXPECT_FALSE(w->lblPlaying->isVisibleTo(frm.get()));
+    EXPECT_FALSE(frm->StatBarMain->currentMessage().startsWith(QStringLiteral("Воспроизводится")));
 }
