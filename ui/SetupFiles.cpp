@@ -86,26 +86,26 @@ TSetupFiles::TSetupFiles(QMainWindow* window, TZyGen4* gen, TframeCh* frameA, Tf
     RecentFiles = new TZyAppRecentFiles(this, *rep, "RecentFiles");
 
     act_SetupOpen =
-        NewAction(window, "act_SetupOpen", QStringLiteral("Открыть настройки…"),
+        NewAction(window, "act_SetupOpen", QStringLiteral("&Открыть настройки…"),
                   QStringLiteral("Открыть настройки|Загрузка настроек генератора из файла"));
     act_SetupOpen->setIcon(ZyIcon(zimOpenSetup));
     act_SetupOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     Bind(act_SetupOpen, &QAction::triggered, this, [this] { act_SetupOpenExecute(); });
 
     act_SetupSave =
-        NewAction(window, "act_SetupSave", QStringLiteral("Сохранить настройки"),
+        NewAction(window, "act_SetupSave", QStringLiteral("&Сохранить настройки"),
                   QStringLiteral("Сохранить настройки|Сохранение настроек генератора в файл"));
     act_SetupSave->setIcon(ZyIcon(zimSaveSetup));
     act_SetupSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Bind(act_SetupSave, &QAction::triggered, this, [this] { act_SetupSaveExecute(); });
 
     act_SetupSaveAs = NewAction(
-        window, "act_SetupSaveAs", QStringLiteral("Сохранить настройки как…"),
+        window, "act_SetupSaveAs", QStringLiteral("Сохранить настройки &как…"),
         QStringLiteral("Сохранить настройки как|Сохранение настроек генератора в другой файл"));
     act_SetupSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     Bind(act_SetupSaveAs, &QAction::triggered, this, [this] { act_SetupSaveAsExecute(); });
 
-    miRecentFiles = NewNamed<QMenu>("miRecentFiles", QStringLiteral("Недавние файлы"), window);
+    miRecentFiles = NewNamed<QMenu>("miRecentFiles", QStringLiteral("&Недавние файлы"), window);
     miRecentFiles->setStatusTip(QStringLiteral("Последние открытые и сохранённые файлы настроек"));
     Bind(miRecentFiles, &QMenu::aboutToShow, this, [this] { miRecentFilesShow(); });
 

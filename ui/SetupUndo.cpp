@@ -56,13 +56,13 @@ TSetupUndo::TSetupUndo(QWidget* window, TZyGen4* gen, TZyGen4SetupHistory* histo
       frameA_(frameA),
       frameB_(frameB) {
     setObjectName(QStringLiteral("SetupUndo"));
-    act_Undo = NewAction(window, "act_Undo", QStringLiteral("Отменить"),
+    act_Undo = NewAction(window, "act_Undo", QStringLiteral("&Отменить"),
                          QStringLiteral("Отменить|Возврат к предыдущим настройкам прибора"));
     act_Undo->setIcon(ZyIcon(zimUndo));
     act_Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     Bind(act_Undo, &QAction::triggered, this, [this] { act_UndoExecute(); });
 
-    act_Redo = NewAction(window, "act_Redo", QStringLiteral("Повторить"),
+    act_Redo = NewAction(window, "act_Redo", QStringLiteral("&Повторить"),
                          QStringLiteral("Повторить|Возврат отменённых настроек прибора"));
     act_Redo->setIcon(ZyIcon(zimRedo));
     act_Redo->setShortcuts(
@@ -139,13 +139,21 @@ void TSetupUndo::UpdateActions() {
     const auto& steps = history_ ? history_->Steps() : std::vector<TZyGen4SetupStep>{};
     const std::size_t pos = history_ ? history_->Position() : 0;
     act_Undo->setEnabled(undo != nullptr);
-    act_Undo->setText(undo ? QStringLiteral("Отменить %1").arg(StepText(*undo, steps[pos - 1]))
-                           : QStringLiteral("Отменить"));
+    // A "&" of a file's name is no mnemonic.
+    const auto menuText = [](const QString& text) {
+        return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    };
+    const QString undoText = undo ? StepText(*undo, steps[pos - 1]) : QString();
+    const QString redoText = redo ? StepText(*redo, steps[pos]) : QString();
+    act_Undo->setText(undo ? QStringLiteral("&Отменить %1").arg(menuText(undoText))
+                           : QStringLiteral("&Отменить"));
+    act_Undo->setToolTip(undo ? QStringLiteral("Отменить %1").arg(undoText)
+                              : QStringLiteral("Отменить"));
     act_Redo->setEnabled(redo != nullptr);
-    act_Redo->setText(redo ? QStringLiteral("Повторить %1").arg(StepText(*redo, steps[pos]))
-                           : QStringLiteral("Повторить"));
-    act_Undo->setToolTip(act_Undo->text());
-    act_Redo->setToolTip(act_Redo->text());
+    act_Redo->setText(redo ? QStringLiteral("&Повторить %1").arg(menuText(redoText))
+                           : QStringLiteral("&Повторить"));
+    act_Redo->setToolTip(redo ? QStringLiteral("Повторить %1").arg(redoText)
+                              : QStringLiteral("Повторить"));
 }
 
 void TSetupUndo::act_UndoExecute() {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -14,12 +15,16 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QUrl>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "gen4/ZyGen4.h"
 #include "gen4/ZyGen4AutoUpdateSuspend.h"
@@ -28,8 +33,10 @@
 #include "gen4/ZyGen4LinkWatch.h"
 #include "gen4/ZyGen4Options.h"
 #include "options/ZyAppOptionsRepository.h"
+#include "platform/Exceptions.h"
 #include "qtbind/BusyCursor.h"
 #include "qtbind/MessageBox.h"
+#include "qtbind/WindowGeometry.h"
 #include "qtbind/ZyApplication.h"
 #include "ui/DataModule.h"
 #include "ui/Icons.h"
@@ -77,6 +84,17 @@ class TOnExit {
     F f_;
 };
 
+// A scroll area that asks for the whole size of what it shows, so the window
+// around it opens at its designed size wherever that fits.
+class TDesignedScrollArea : public QScrollArea {
+  public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        const int f = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(f, f) : QScrollArea::sizeHint();
+    }
+};
+
 }  // namespace
 
 TfrmMain::TfrmMain(TDataModule* dm, bool simulation, const QString& setupFile, QWidget* parent)
@@ -114,8 +132,9 @@ TfrmMain::TfrmMain(TDataModule* dm, bool simulation, const QString& setupFile, Q
     });
     // No menu for hiding the toolbar, which carries the default button.
     setContextMenuPolicy(Qt::NoContextMenu);
-    // The window cannot be resized: its size follows its contents.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The window keeps its designed size wherever the screen has room for
+    // it, and its place and size from the last run.
+    RestoreGeometry();
 
     // Key preview: Enter anywhere in the window runs the default button.
     qApp->installEventFilter(this);
@@ -135,30 +154,33 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::BuildActions() {
-    act_GenConnect = NewAction(this, "act_GenConnect", QStringLiteral("Подключиться"),
+    act_GenConnect = NewAction(this, "act_GenConnect", QStringLiteral("&Подключиться"),
                                QStringLiteral("Подключиться|Подключение к генератору"));
     act_GenConnect->setIcon(ZyIcon(zimConnect));
+    act_GenConnect->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     Bind(act_GenConnect, &QAction::triggered, this, [this] { miGen_ConnectClick(); });
 
-    act_GenDisconnect = NewAction(this, "act_GenDisconnect", QStringLiteral("Отключиться"),
+    act_GenDisconnect = NewAction(this, "act_GenDisconnect", QStringLiteral("О&тключиться"),
                                   QStringLiteral("Отключиться|Отключение от генератора"));
     act_GenDisconnect->setIcon(ZyIcon(zimDisconnect));
+    act_GenDisconnect->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
     Bind(act_GenDisconnect, &QAction::triggered, this, [this] { miGen_DisconnectClick(); });
 
     act_OptionsSet = NewAction(
-        this, "act_OptionsSet", QStringLiteral("Параметры..."),
+        this, "act_OptionsSet", QStringLiteral("П&араметры..."),
         QStringLiteral("Параметры|Открытие диалогового окна для настройки параметров приложения"));
     act_OptionsSet->setIcon(ZyIcon(zimOptions));
+    act_OptionsSet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     Bind(act_OptionsSet, &QAction::triggered, this, [this] { act_OptionsSetExecute(); });
 
     act_Monitor = NewAction(
-        this, "act_Monitor", QStringLiteral("Монитор"),
+        this, "act_Monitor", QStringLiteral("&Монитор"),
         QStringLiteral(
             "Монитор|Обмен с генератором: команды, их смысл, состояние и графики каналов"));
     act_Monitor->setShortcut(QKeySequence(Qt::Key_F4));
     Bind(act_Monitor, &QAction::triggered, this, [this] { act_MonitorExecute(); });
 
-    act_UpdateChls = NewAction(this, "act_UpdateChls", QStringLiteral("Обновить"),
+    act_UpdateChls = NewAction(this, "act_UpdateChls", QStringLiteral("&Обновить"),
                                QStringLiteral("Обновить|Обновление параметров каналов генератора"));
     act_UpdateChls->setIcon(ZyIcon(zimUpdate));
     Bind(act_UpdateChls, &QAction::triggered, this, [this] { act_UpdateChlsExecute(); });
@@ -168,7 +190,7 @@ void TfrmMain::BuildActions() {
     Bind(actHelpContents, &QAction::triggered, this, [this] { actHelpContentsExecute(); });
 
     act_HvwebPage =
-        NewAction(this, "act_HvwebPage", QStringLiteral("Домашняя страница"), QString());
+        NewAction(this, "act_HvwebPage", QStringLiteral("&Домашняя страница"), QString());
     Bind(act_HvwebPage, &QAction::triggered, this, [this] { act_HvwebPageExecute(); });
 
     actOnHelpContext =
@@ -192,7 +214,12 @@ void TfrmMain::BuildChannels() {
         fill->addWidget(frame);
         row->addWidget(pnl, 1);  // equal halves
     }
-    setCentralWidget(pnlChannels);
+    scbChannels = NewNamed<TDesignedScrollArea>("scbChannels", this);
+    scbChannels->setFrameShape(QFrame::NoFrame);
+    scbChannels->setFocusPolicy(Qt::NoFocus);  // the panels' controls take the focus
+    scbChannels->setWidgetResizable(true);
+    scbChannels->setWidget(pnlChannels);
+    setCentralWidget(scbChannels);
 
     frameChA->actCh_SetMode->setText(QStringLiteral("Выход канала &A"));
     frameChA->actCh_SetMode->setShortcut(QKeySequence(Qt::Key_F2));
@@ -268,8 +295,11 @@ void TfrmMain::BuildToolBar() {
     ToolBarMain->addAction(act_Monitor);
     ToolBarMain->addSeparator();
 
-    btnGenUpdate = NewNamed<QPushButton>("btnGenUpdate", act_UpdateChls->text(), ToolBarMain);
+    btnGenUpdate = NewNamed<QPushButton>("btnGenUpdate", act_UpdateChls->iconText(), ToolBarMain);
     btnGenUpdate->setFlat(true);
+    // A flat button shows no focus: it is no tab stop (Enter runs it from
+    // anywhere); a click still takes the focus, which commits the edit.
+    btnGenUpdate->setFocusPolicy(Qt::ClickFocus);
     btnGenUpdate->setIcon(act_UpdateChls->icon());
     btnGenUpdate->setMinimumSize(86, 25);
     btnGenUpdate->setToolTip(act_UpdateChls->toolTip());
@@ -288,7 +318,8 @@ void TfrmMain::BuildToolBar() {
     btnHvweb->setFixedSize(87, 32);
     btnHvweb->setIcon(QIcon(ZyLogo(QSize(83, 28))));
     btnHvweb->setIconSize(QSize(83, 28));
-    btnHvweb->setToolTip(act_HvwebPage->text());
+    btnHvweb->setToolTip(act_HvwebPage->iconText());
+    btnHvweb->setAccessibleName(act_HvwebPage->iconText());
     Bind(btnHvweb, &QPushButton::clicked, this, [this] { btnHvwebClick(); });
     ToolBarMain->addWidget(btnHvweb);
 }
@@ -321,7 +352,62 @@ void TfrmMain::FormCreate() {
     RemoteControl->Apply();
 }
 
+void TfrmMain::RestoreGeometry() {
+    ensurePolished();  // the sizes as the window will be shown
+    const std::optional<QRect> stored = TWindowGeometry::Parse(DM->ZyAppOptionsRep()->IniReadString(
+        TWindowGeometry::kSection, TWindowGeometry::kMainKey, std::string()));
+    if (stored) setGeometry(QRect(stored->topLeft(), sizeHint()));
+    FitWindow(stored ? stored->size() : QSize());
+}
+
+void TfrmMain::FitWindow(const QSize& wanted) {
+    const QSize designed = sizeHint();
+    const QMargins frame = TWindowGeometry::Frame(*this);
+    const std::vector<QRect> areas = TWindowGeometry::ScreenAreas();
+    // Not yet placed, the window goes where the window manager puts it, on
+    // the primary screen; placed, it stays on the screen it is on.
+    const bool placed = isVisible() || testAttribute(Qt::WA_Moved);
+    const auto fit = [&](const QSize& size) {
+        return placed ? TWindowGeometry::FitRect(QRect(geometry().topLeft(), size), frame, areas)
+                      : QRect(geometry().topLeft(),
+                              size.boundedTo(TWindowGeometry::AvailableClientSize(frame, areas)));
+    };
+    if (fit(designed).size() == designed) {
+        setFixedSize(designed);
+        if (placed) setGeometry(fit(designed));
+        return;
+    }
+    // Too large for the screen: resizable, up to the designed size with room
+    // for the scroll bars.
+    const int bar = scbChannels->verticalScrollBar()->sizeHint().width();
+    const QSize most = designed + QSize(bar, bar);
+    setMinimumSize(minimumSizeHint().boundedTo(most));
+    setMaximumSize(most);
+    const QSize size = (wanted.isValid() ? wanted
+                        : isVisible()    ? this->size()
+                                         : most)
+                           .boundedTo(most)
+                           .expandedTo(minimumSize());
+    const QRect r = fit(size);
+    if (placed)
+        setGeometry(r);
+    else
+        resize(r.size());
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    // A failed write is reported when the options are saved at the end.
+    try {
+        DM->ZyAppOptionsRep()->IniWriteString(TWindowGeometry::kSection, TWindowGeometry::kMainKey,
+                                              TWindowGeometry::Text(*this));
+    } catch (const Exception&) {
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void TfrmMain::FormFirstPaint() {
+    // Drawn, the window knows its frame: it is fitted again with it.
+    FitWindow(size());
     // The connection's first frame pauses the program; done after the first
     // paint, it no longer keeps the window from being seen, and the window
     // shows the connected state at its next repaint.
@@ -456,7 +542,7 @@ void TfrmMain::act_HvwebPageExecute() {
                       QStringLiteral("Не удалось открыть домашнюю страницу: не найден веб-браузер."
                                      "\nАдрес страницы: %1")
                           .arg(url.toString()),
-                      act_HvwebPage->text(), miWarning, mbOK);
+                      act_HvwebPage->iconText(), miWarning, mbOK);
 }
 
 void TfrmMain::actHelpContentsExecute() {
@@ -510,6 +596,19 @@ bool TfrmMain::IsDefaultButtonKey(QObject* watched, QEvent* event) const {
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pnlChannels && event->type() == QEvent::LayoutRequest && !fitPending_) {
+        // The panels' size changed (a page of another size): the window
+        // follows once their layout has been redone.
+        fitPending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                fitPending_ = false;
+                scbChannels->updateGeometry();
+                FitWindow(size());
+            },
+            Qt::QueuedConnection);
+    }
     if (firstPaintPending_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
         // Posted, it runs once the whole window has been painted and shown.

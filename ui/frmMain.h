@@ -8,6 +8,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QStatusBar;
 class QToolBar;
 class QUrl;
@@ -53,6 +54,10 @@ class TfrmMain : public QMainWindow {
     // Operations.
     void SetGenActive(bool v);
     void UpdateChannels();
+    // The window's size for its screen: the designed size, fixed, where it
+    // fits; else resizable up to it, the panels scrolling, at `wanted` (or
+    // its present size) as far as the screen allows.
+    void FitWindow(const QSize& wanted = QSize());
     // The watch's reconnect: the outputs as before the loss, one cycle.
     void RestoreAfterLoss();
     void ChIntModPrep(TframeCh* frame);
@@ -78,6 +83,8 @@ class TfrmMain : public QMainWindow {
 
     // Components.
     QToolBar* ToolBarMain = nullptr;
+    // The panels scroll where the screen is too small for the window.
+    QScrollArea* scbChannels = nullptr;
     QWidget* pnlChannels = nullptr;
     QWidget* pnlChA = nullptr;
     QWidget* pnlChB = nullptr;
@@ -114,6 +121,8 @@ class TfrmMain : public QMainWindow {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Keeps the window's place and size in the options file.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void BuildActions();
@@ -121,10 +130,12 @@ class TfrmMain : public QMainWindow {
     void BuildToolBar();
     void BuildChannels();
     void UpdateActions();
+    void RestoreGeometry();
 
     QString setupFile_;  // opened by FormCreate
     bool firstPaintPending_ = true;
     bool setupOpenedAtStart_ = false;
+    bool fitPending_ = false;  // a fit waits for the panels' new layout
     // Enter in a control of this window that does not use Enter itself.
     bool IsDefaultButtonKey(QObject* watched, QEvent* event) const;
 };

@@ -91,7 +91,7 @@ TfrmSetupCells::TfrmSetupCells(TSetupFiles* files, std::string optionsFolder, QW
 QAction* TfrmSetupCells::NewMenuAction(QWidget* window, TSetupFiles* files,
                                        const TZyAppOptionsRepository& rep) {
     QAction* action =
-        NewAction(window, "act_SetupCells", QStringLiteral("Ячейки настроек…"),
+        NewAction(window, "act_SetupCells", QStringLiteral("&Ячейки настроек…"),
                   QStringLiteral("Ячейки настроек|Сохранение и загрузка настроек в ячейках 0–9"));
     Bind(action, &QAction::triggered, window, [window, files, rep = &rep] {
         // A value being typed goes with the set-up, as with "Сохранить настройки".

@@ -285,7 +285,7 @@ TEST_F(ContinuityTest, UndoAndRedoEveryKindOfChange) {
     ASSERT_TRUE(Files()->SaveSetup(file.fileName()));
     StartSim();
     ASSERT_FALSE(Undo()->act_Undo->isEnabled());
-    EXPECT_EQ(Undo()->act_Undo->text(), QStringLiteral("Отменить"));
+    EXPECT_EQ(Undo()->act_Undo->text(), QStringLiteral("&Отменить"));
 
     struct TStep {
         const char* name;
@@ -311,7 +311,7 @@ TEST_F(ContinuityTest, UndoAndRedoEveryKindOfChange) {
         SCOPED_TRACE(step.name);
         step.change();
         EXPECT_EQ(Undo()->act_Undo->text(),
-                  QStringLiteral("Отменить %1").arg(QString::fromUtf8(step.name)));
+                  QStringLiteral("&Отменить %1").arg(QString::fromUtf8(step.name)));
         states.push_back(sim->StateLines());
         records.push_back(Gen()->SetupRecord());
         views.push_back(PanelView(A()) + PanelView(B()));
@@ -327,7 +327,7 @@ TEST_F(ContinuityTest, UndoAndRedoEveryKindOfChange) {
         EXPECT_EQ(Gen()->SetupRecord(), records[i]);
         EXPECT_EQ(PanelView(A()) + PanelView(B()), views[i]);
         EXPECT_EQ(Undo()->act_Redo->text(),
-                  QStringLiteral("Повторить %1").arg(QString::fromUtf8(steps[i].name)));
+                  QStringLiteral("&Повторить %1").arg(QString::fromUtf8(steps[i].name)));
     }
     EXPECT_FALSE(Undo()->act_Undo->isEnabled());
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -345,7 +345,7 @@ TEST_F(ContinuityTest, UndoAndRedoEveryKindOfChange) {
     ASSERT_TRUE(Undo()->act_Redo->isEnabled());
     A()->actCh_SetMode->trigger();
     EXPECT_FALSE(Undo()->act_Redo->isEnabled());
-    EXPECT_EQ(Undo()->act_Undo->text(), QStringLiteral("Отменить выход канала A"));
+    EXPECT_EQ(Undo()->act_Undo->text(), QStringLiteral("&Отменить выход канала A"));
 
     // The menu "Правка" and the toolbar carry both.
     EXPECT_EQ(frm->miEdit->title(), QStringLiteral("&Правка"));
