@@ -114,13 +114,25 @@ bool TScpiTcpServer::TakeClient() {
 
 void TScpiTcpServer::Serve() {
     TScpiLineBuffer::TItem item;
+    // The client may have been dropped while a message ran.
+    auto answer = [this](const std::string& text) {
+        if (client_ && client_->state() == QAbstractSocket::ConnectedState && !text.empty())
+            client_->write(text.data(), static_cast<qint64>(text.size()));
+    };
     while (client_ && MayRun()) {
         if (client_->bytesToWrite() >= kMaxPendingOutput) break;
+        if (engine_.Waiting()) {
+            // A message waits for the list to play (*OPC?): nothing more
+            // runs, nor is read, until it has answered; asked again shortly.
+            answer(engine_.Resume());
+            if (engine_.Waiting()) {
+                retry_.start();
+                break;
+            }
+            continue;
+        }
         if (lines_.Next(item)) {
-            const std::string answer = engine_.ExecuteLine(item);
-            // The client may have been dropped while the message ran.
-            if (client_ && client_->state() == QAbstractSocket::ConnectedState && !answer.empty())
-                client_->write(answer.data(), static_cast<qint64>(answer.size()));
+            answer(engine_.ExecuteLine(item));
             continue;
         }
         if (client_->bytesAvailable() <= 0) break;
@@ -158,6 +170,8 @@ void TScpiTcpServer::RefuseWaiting() {
 
 void TScpiTcpServer::DropClient() {
     if (!client_) return;
+    // What it waits for to answer goes with it.
+    engine_.DropWait();
     QTcpSocket* gone = client_;
     client_ = nullptr;
     lines_.Clear();

@@ -19,7 +19,9 @@ class TScpiAnnouncer;
 // the first has already left, in which case it waits until what the first
 // sent has run. Each line is one program message. A client that stops reading
 // is not read from until it takes its answers, and one that leaves mid-line
-// leaves nothing behind; one that has gone never keeps the next one out.
+// leaves nothing behind; one that has gone never keeps the next one out. A
+// message that waits (*OPC? while a step list plays) holds back the next ones
+// until the engine lets it go on, asked every few milliseconds.
 class TScpiTcpServer : public TScpiServerPort {
     Q_OBJECT
 
