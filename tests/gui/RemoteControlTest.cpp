@@ -379,4 +379,33 @@ TEST_F(RemoteControlTest, WithoutAvahiTheStatusBarSaysTheServerIsNotAnnounced) {
     bus.isNull() ? qunsetenv("DBUS_SYSTEM_BUS_ADDRESS") : qputenv("DBUS_SYSTEM_BUS_ADDRESS", bus);
 }
 
+// A client's step list plays on the window's timers while the window goes on:
+// the panel follows each row, *OPC? answers once the list has played, and
+// one undo brings back the set-up from before the list.
+TEST_F(RemoteControlTest, AClientsListPlaysWithThePanelFollowingAndIsOneUndoStep) {
+    StartServing();
+    Connect();
+    QTcpSocket client;
+    ConnectClient(client);
+    EXPECT_EQ(Query(client, "OUTP1 ON;:FREQ 5 MHZ;*OPC?"), QStringLiteral("1"));
+    QStringList shown;
+    QObject::connect(A()->edtFreq, &QLineEdit::textChanged,
+                     [&shown](const QString& text) { shown << text; });
+    // The program's timers and ticks are the test's: 10 ms of them at a time
+    // while the window's loop runs, until the answer comes.
+    const uint32_t start = ticks.GetTickCount();
+    client.write("LIST:FREQ 1 MHZ,2 MHZ,3 MHZ;DWEL 100 MS;:FREQ:MODE LIST;*OPC?\n");
+    for (int turn = 0; !client.canReadLine() && turn < 500; ++turn) {
+        QTest::qWait(11);  // the server asks again every 10 ms
+        ticks.Advance(10);
+        timers.Advance(10);
+    }
+    EXPECT_EQ(QString::fromUtf8(client.readLine()).trimmed(), QStringLiteral("1"));
+    EXPECT_GE(ticks.GetTickCount() - start, 300u) << "three rows of 100 ms";
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(Query(client, "FREQ:MODE?;:SYST:ERR?"), QStringLiteral("CW;0,\"No error\""));
+    EXPECT_EQ(Query(client, "SYST:UNDO;:FREQ?"), QStringLiteral("5000000"));
+    EXPECT_EQ(A()->edtFreq->text(), QStringLiteral("5"));
+}
+
 }  // namespace
