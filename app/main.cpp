@@ -30,6 +30,7 @@
 #include "qtbind/OptionsLocation.h"
 #include "qtbind/QtTimerHost.h"
 #include "qtbind/StartupProbe.h"
+#include "qtbind/WindowGeometry.h"
 #include "qtbind/ZyApplication.h"
 #include "sim/VirtualInstrument.h"
 #include "ui/ColorValue.h"
@@ -234,10 +235,27 @@ int main(int argc, char** argv) {
         std::unique_ptr<QWidget> frmMonitor;
         frmMain.MakeMonitor = [&] {
             const TMakeMonitorWindow make = LoadMonitorModule(monitorModule);
-            frmMonitor.reset(make(tap, [&frmMain](int ch) {
+            TMonitorHost host;
+            host.channelColor = [&frmMain](int ch) {
                 const TframeCh* frame = ch == 0 ? frmMain.frameChA : frmMain.frameChB;
                 return ColorFromValue(frame->NameTextClrOption->Value(), QColor(Qt::black));
-            }));
+            };
+            // It opens beside the main window, or where it was left last time.
+            host.beside = &frmMain;
+            TZyAppOptionsRepository* options = dmMain.ZyAppOptionsRep();
+            host.readGeometry = [options] {
+                return options->IniReadString(TWindowGeometry::kSection,
+                                              TWindowGeometry::kMonitorKey, std::string());
+            };
+            host.writeGeometry = [options](const std::string& text) {
+                // A failed write is reported when the options are saved at the end.
+                try {
+                    options->IniWriteString(TWindowGeometry::kSection, TWindowGeometry::kMonitorKey,
+                                            text);
+                } catch (const Exception&) {
+                }
+            };
+            frmMonitor.reset(make(tap, host));
             // Closing the main window ends the program even with the monitor open.
             frmMonitor->setAttribute(Qt::WA_QuitOnClose, false);
             return frmMonitor.get();

@@ -45,7 +45,7 @@ TText ModeWords(const TChannel& c) {
         case TInstrumentState::rnNone:
         default:
             return c.output ? Say(QT_TRANSLATE_NOOP("StateWords", "Несущая"))
-                            : Say(QT_TRANSLATE_NOOP("StateWords", "нет"));
+                            : Say(QT_TRANSLATE_NOOP("StateWords", "не задан"));
     }
 }
 

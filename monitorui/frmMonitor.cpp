@@ -105,7 +105,10 @@ TfrmMonitor::TfrmMonitor(TLinkTap& tap, QWidget* parent)
     resize(900, 640);
 }
 
-TfrmMonitor::~TfrmMonitor() = default;
+TfrmMonitor::~TfrmMonitor() {
+    // Still open when the program ends: its place is kept all the same.
+    if (isVisible()) SafeCall([this] { KeepGeometry(); });
+}
 
 void TfrmMonitor::BuildControls() {
     auto* layout = new QVBoxLayout(this);
@@ -144,6 +147,9 @@ QHBoxLayout* TfrmMonitor::BuildButtonRow() {
     edtFilter->setPlaceholderText(tr("Фильтр"));
     edtFilter->setAccessibleName(tr("Фильтр журнала"));
     edtFilter->setClearButtonEnabled(true);
+    // Room for a few bytes or a word of a meaning, also in a narrow window.
+    edtFilter->setMinimumWidth(
+        edtFilter->fontMetrics().horizontalAdvance(QStringLiteral("00 00 00 00 00")));
     btnSave = NewNamed<QPushButton>("btnSave", tr("Сохранить трассу..."));
     btnOpen = NewNamed<QPushButton>("btnOpen", tr("Открыть трассу..."));
     btnLink = NewNamed<QPushButton>("btnLink", tr("Прибор"));
@@ -250,17 +256,7 @@ void TfrmMonitor::PlaceFirstTime() {
 }
 
 void TfrmMonitor::KeepGeometry() {
-    if (placed_ && WriteGeometry && isVisible()) WriteGeometry(TWindowGeometry::Text(*this));
-}
-
-void TfrmMonitor::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    KeepGeometry();
-}
-
-void TfrmMonitor::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    KeepGeometry();
+    if (placed_ && WriteGeometry) WriteGeometry(TWindowGeometry::Text(*this));
 }
 
 void TfrmMonitor::setVisible(bool visible) {

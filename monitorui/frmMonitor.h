@@ -50,8 +50,8 @@ class TfrmMonitor : public QWidget {
     std::function<QColor(int ch)> ChannelColor;
     // Where the window goes when first shown: the geometry kept from the last
     // time ("x,y,w,h", empty when none), else beside `Beside` (by default the
-    // window it was opened from) where the screen has room. Every later move
-    // or resize is handed to WriteGeometry.
+    // window it was opened from) where the screen has room. Its geometry is
+    // handed to WriteGeometry when it is hidden and when it goes.
     QWidget* Beside = nullptr;
     std::function<std::string()> ReadGeometry;
     std::function<void(const std::string&)> WriteGeometry;
@@ -112,8 +112,6 @@ class TfrmMonitor : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void BuildControls();

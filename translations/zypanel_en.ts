@@ -5,87 +5,87 @@
     <name>ChannelPlot</name>
     <message>
         <source>Время, мкс</source>
-        <translation type="unfinished"></translation>
+        <translation>Time, µs</translation>
     </message>
     <message>
         <source>Время, мс</source>
-        <translation type="unfinished"></translation>
+        <translation>Time, ms</translation>
     </message>
     <message>
         <source>Время, с</source>
-        <translation type="unfinished"></translation>
+        <translation>Time, s</translation>
     </message>
     <message>
         <source>Уровень, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Level, %</translation>
     </message>
     <message>
         <source>Фаза, °</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase, °</translation>
     </message>
     <message>
         <source>Частота, МГц</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency, MHz</translation>
     </message>
     <message>
         <source>Частота, кГц</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency, kHz</translation>
     </message>
     <message>
         <source>Частота, Гц</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency, Hz</translation>
     </message>
     <message>
         <source>%1: несущая</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: carrier</translation>
     </message>
     <message>
         <source>%1: модуляция из таблицы</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: table modulation</translation>
     </message>
     <message>
         <source>%1: синхронная ЛЧМ</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: synchronous sweep</translation>
     </message>
     <message>
         <source>%1: ЛЧМ</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: sweep</translation>
     </message>
     <message>
         <source>%1 (совпадает с %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (same as %2)</translation>
     </message>
     <message>
         <source>%1: таблица DDS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: DDS table</translation>
     </message>
     <message>
         <source>%1: манипуляция</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keying</translation>
     </message>
     <message>
         <source>верх</source>
-        <translation type="unfinished"></translation>
+        <translation>upper limit</translation>
     </message>
     <message>
         <source>низ</source>
-        <translation type="unfinished"></translation>
+        <translation>lower limit</translation>
     </message>
     <message>
         <source>%1: подстройка</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: tuning</translation>
     </message>
     <message>
         <source>отсчёт</source>
-        <translation type="unfinished"></translation>
+        <translation>reading</translation>
     </message>
     <message>
         <source>%1: выход выключен</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: output off</translation>
     </message>
     <message>
         <source>%1: внешняя модуляция</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: external modulation</translation>
     </message>
 </context>
 <context>
@@ -135,388 +135,388 @@
     <name>FrameMeaning</name>
     <message>
         <source>%1: уровень %2 % (код %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: level %2 % (code %3)</translation>
     </message>
     <message>
         <source>%1: частота %2 Гц (код %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: frequency %2 Hz (code %3)</translation>
     </message>
     <message>
         <source>%1: фаза %2° (код %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: phase %2° (code %3)</translation>
     </message>
     <message>
         <source>%1: центр модуляции, код %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: modulation centre, code %2</translation>
     </message>
     <message>
         <source>%1: выход включён</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: output on</translation>
     </message>
     <message>
         <source>%1: выход выключен</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: output off</translation>
     </message>
     <message>
         <source>%1: ЛЧМ, нарастание: шаг %2, темп %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: sweep, rise: step %2, rate %3</translation>
     </message>
     <message>
         <source>%1: ЛЧМ, спад: шаг %2, темп %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: sweep, fall: step %2, rate %3</translation>
     </message>
     <message>
         <source>%1: таблица DDS: отсчёты %2…%3, такт %4, туда и обратно</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: DDS table: readings %2…%3, clock %4, back and forth</translation>
     </message>
     <message>
         <source>%1: таблица DDS: отсчёты %2…%3, такт %4, по кругу</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: DDS table: readings %2…%3, clock %4, in a loop</translation>
     </message>
     <message>
         <source>%1: слот %2: удержание %3 нс, слово %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: slot %2: hold %3 ns, word %4</translation>
     </message>
     <message numerus="yes">
         <source>%1: таблица модуляции, %n байт с адреса %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: modulation table, %n byte from address %2</numerusform>
+            <numerusform>%1: modulation table, %n bytes from address %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: память DDS, %n слов со слова %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: DDS memory, %n word from word %2</numerusform>
+            <numerusform>%1: DDS memory, %n words from word %2</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: выбран слот %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: slot %2 selected</translation>
     </message>
     <message>
         <source>%1: ЛЧМ, верхняя частота %2 Гц (код %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: sweep, top frequency %2 Hz (code %3)</translation>
     </message>
     <message>
         <source>ЛЧМ: половина нарастания %1 мкс</source>
-        <translation type="unfinished"></translation>
+        <translation>Sweep: half rise %1 µs</translation>
     </message>
     <message>
         <source>ЛЧМ: половина спада %1 мкс</source>
-        <translation type="unfinished"></translation>
+        <translation>Sweep: half fall %1 µs</translation>
     </message>
     <message>
         <source>ЛЧМ: пуск</source>
-        <translation type="unfinished"></translation>
+        <translation>Sweep: start</translation>
     </message>
     <message numerus="yes">
         <source>%1: модуляция неизвестного параметра из таблицы, %n отсчётов, %2 Гц</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: modulation of an unknown parameter from the table, %n reading, %2 Hz</numerusform>
+            <numerusform>%1: modulation of an unknown parameter from the table, %n readings, %2 Hz</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: модуляция амплитуды из таблицы, %n отсчётов, %2 Гц</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: amplitude modulation from the table, %n reading, %2 Hz</numerusform>
+            <numerusform>%1: amplitude modulation from the table, %n readings, %2 Hz</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: модуляция фазы из таблицы, %n отсчётов, %2 Гц</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: phase modulation from the table, %n reading, %2 Hz</numerusform>
+            <numerusform>%1: phase modulation from the table, %n readings, %2 Hz</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: модуляция частоты из таблицы, %n отсчётов, %2 Гц</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: frequency modulation from the table, %n reading, %2 Hz</numerusform>
+            <numerusform>%1: frequency modulation from the table, %n readings, %2 Hz</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: модуляция неизвестного параметра из таблицы, %n отсчётов</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: modulation of an unknown parameter from the table, %n reading</numerusform>
+            <numerusform>%1: modulation of an unknown parameter from the table, %n readings</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: модуляция амплитуды из таблицы, %n отсчётов</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: amplitude modulation from the table, %n reading</numerusform>
+            <numerusform>%1: amplitude modulation from the table, %n readings</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: модуляция фазы из таблицы, %n отсчётов</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: phase modulation from the table, %n reading</numerusform>
+            <numerusform>%1: phase modulation from the table, %n readings</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: модуляция частоты из таблицы, %n отсчётов</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: frequency modulation from the table, %n reading</numerusform>
+            <numerusform>%1: frequency modulation from the table, %n readings</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: модуляция неизвестного параметра из таблицы подготовлена, %n отсчётов, %2 Гц</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: modulation of an unknown parameter from the table armed, %n reading, %2 Hz</numerusform>
+            <numerusform>%1: modulation of an unknown parameter from the table armed, %n readings, %2 Hz</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: модуляция амплитуды из таблицы подготовлена, %n отсчётов, %2 Гц</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: amplitude modulation from the table armed, %n reading, %2 Hz</numerusform>
+            <numerusform>%1: amplitude modulation from the table armed, %n readings, %2 Hz</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: модуляция фазы из таблицы подготовлена, %n отсчётов, %2 Гц</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: phase modulation from the table armed, %n reading, %2 Hz</numerusform>
+            <numerusform>%1: phase modulation from the table armed, %n readings, %2 Hz</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: модуляция частоты из таблицы подготовлена, %n отсчётов, %2 Гц</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: frequency modulation from the table armed, %n reading, %2 Hz</numerusform>
+            <numerusform>%1: frequency modulation from the table armed, %n readings, %2 Hz</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: модуляция неизвестного параметра из таблицы подготовлена, %n отсчётов</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: modulation of an unknown parameter from the table armed, %n reading</numerusform>
+            <numerusform>%1: modulation of an unknown parameter from the table armed, %n readings</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: модуляция амплитуды из таблицы подготовлена, %n отсчётов</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: amplitude modulation from the table armed, %n reading</numerusform>
+            <numerusform>%1: amplitude modulation from the table armed, %n readings</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: модуляция фазы из таблицы подготовлена, %n отсчётов</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: phase modulation from the table armed, %n reading</numerusform>
+            <numerusform>%1: phase modulation from the table armed, %n readings</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: модуляция частоты из таблицы подготовлена, %n отсчётов</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: frequency modulation from the table armed, %n reading</numerusform>
+            <numerusform>%1: frequency modulation from the table armed, %n readings</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A и B: модуляция неизвестного параметра из таблицы канала A, %n отсчётов, %1 Гц</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A and B: modulation of an unknown parameter from channel A&apos;s table, %n reading, %1 Hz</numerusform>
+            <numerusform>A and B: modulation of an unknown parameter from channel A&apos;s table, %n readings, %1 Hz</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A и B: модуляция амплитуды из таблицы канала A, %n отсчётов, %1 Гц</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A and B: amplitude modulation from channel A&apos;s table, %n reading, %1 Hz</numerusform>
+            <numerusform>A and B: amplitude modulation from channel A&apos;s table, %n readings, %1 Hz</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A и B: модуляция фазы из таблицы канала A, %n отсчётов, %1 Гц</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A and B: phase modulation from channel A&apos;s table, %n reading, %1 Hz</numerusform>
+            <numerusform>A and B: phase modulation from channel A&apos;s table, %n readings, %1 Hz</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A и B: модуляция частоты из таблицы канала A, %n отсчётов, %1 Гц</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A and B: frequency modulation from channel A&apos;s table, %n reading, %1 Hz</numerusform>
+            <numerusform>A and B: frequency modulation from channel A&apos;s table, %n readings, %1 Hz</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A и B: модуляция неизвестного параметра из таблицы канала A, %n отсчётов</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A and B: modulation of an unknown parameter from channel A&apos;s table, %n reading</numerusform>
+            <numerusform>A and B: modulation of an unknown parameter from channel A&apos;s table, %n readings</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A и B: модуляция амплитуды из таблицы канала A, %n отсчётов</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A and B: amplitude modulation from channel A&apos;s table, %n reading</numerusform>
+            <numerusform>A and B: amplitude modulation from channel A&apos;s table, %n readings</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A и B: модуляция фазы из таблицы канала A, %n отсчётов</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A and B: phase modulation from channel A&apos;s table, %n reading</numerusform>
+            <numerusform>A and B: phase modulation from channel A&apos;s table, %n readings</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A и B: модуляция частоты из таблицы канала A, %n отсчётов</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A and B: frequency modulation from channel A&apos;s table, %n reading</numerusform>
+            <numerusform>A and B: frequency modulation from channel A&apos;s table, %n readings</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: модуляция из таблицы остановлена</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: table modulation stopped</translation>
     </message>
     <message>
         <source>A и B: пуск модуляции из таблиц</source>
-        <translation type="unfinished"></translation>
+        <translation>A and B: table modulation started</translation>
     </message>
     <message>
         <source>A и B: модуляция из таблиц остановлена</source>
-        <translation type="unfinished"></translation>
+        <translation>A and B: table modulation stopped</translation>
     </message>
     <message>
         <source>%1: подстройка неизвестного параметра от входа, масштаб %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: tuning of an unknown parameter from the input, scale %2</translation>
     </message>
     <message>
         <source>%1: подстройка амплитуды от входа, масштаб %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: amplitude tuning from the input, scale %2</translation>
     </message>
     <message>
         <source>%1: подстройка фазы от входа, масштаб %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: phase tuning from the input, scale %2</translation>
     </message>
     <message>
         <source>%1: подстройка частоты от входа, масштаб %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: frequency tuning from the input, scale %2</translation>
     </message>
     <message>
         <source>%1: внешняя модуляция неизвестного параметра, масштаб %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: external modulation of an unknown parameter, scale %2</translation>
     </message>
     <message>
         <source>%1: внешняя модуляция амплитуды, масштаб %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: external amplitude modulation, scale %2</translation>
     </message>
     <message>
         <source>%1: внешняя модуляция фазы, масштаб %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: external phase modulation, scale %2</translation>
     </message>
     <message>
         <source>%1: внешняя модуляция частоты, масштаб %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: external frequency modulation, scale %2</translation>
     </message>
     <message>
         <source>A: внешняя модуляция неизвестного параметра суммой входов 1 и 2, масштабы %1 и %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A: external modulation of an unknown parameter by the sum of inputs 1 and 2, scales %1 and %2</translation>
     </message>
     <message>
         <source>A: внешняя модуляция амплитуды суммой входов 1 и 2, масштабы %1 и %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A: external amplitude modulation by the sum of inputs 1 and 2, scales %1 and %2</translation>
     </message>
     <message>
         <source>A: внешняя модуляция фазы суммой входов 1 и 2, масштабы %1 и %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A: external phase modulation by the sum of inputs 1 and 2, scales %1 and %2</translation>
     </message>
     <message>
         <source>A: внешняя модуляция частоты суммой входов 1 и 2, масштабы %1 и %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A: external frequency modulation by the sum of inputs 1 and 2, scales %1 and %2</translation>
     </message>
     <message>
         <source>A и B: внешняя модуляция неизвестного параметра от входа 1, масштаб %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A and B: external modulation of an unknown parameter from input 1, scale %1</translation>
     </message>
     <message>
         <source>A и B: внешняя модуляция амплитуды от входа 1, масштаб %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A and B: external amplitude modulation from input 1, scale %1</translation>
     </message>
     <message>
         <source>A и B: внешняя модуляция фазы от входа 1, масштаб %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A and B: external phase modulation from input 1, scale %1</translation>
     </message>
     <message>
         <source>A и B: внешняя модуляция частоты от входа 1, масштаб %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A and B: external frequency modulation from input 1, scale %1</translation>
     </message>
     <message>
         <source>A и B: внешняя модуляция, масштабы %1 и %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A and B: external modulation, scales %1 and %2</translation>
     </message>
     <message>
         <source>манипуляция: времена от внешнего входа</source>
-        <translation type="unfinished"></translation>
+        <translation>keying: times from the external input</translation>
     </message>
     <message>
         <source>%1: управляющее слово %2, ЛЧМ</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: control word %2, sweep</translation>
     </message>
     <message>
         <source>%1: управляющее слово %2, манипуляция фазы</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: control word %2, phase keying</translation>
     </message>
     <message>
         <source>%1: управляющее слово %2, манипуляция частоты</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: control word %2, frequency keying</translation>
     </message>
     <message>
         <source>%1: управляющее слово %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: control word %2</translation>
     </message>
     <message>
         <source>сброс</source>
-        <translation type="unfinished"></translation>
+        <translation>reset</translation>
     </message>
     <message>
         <source>внешняя опорная частота, множитель %1</source>
-        <translation type="unfinished"></translation>
+        <translation>external reference, multiplier %1</translation>
     </message>
     <message>
         <source>чтение АЦП</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC read</translation>
     </message>
     <message>
         <source>обновление DDS</source>
-        <translation type="unfinished"></translation>
+        <translation>DDS update</translation>
     </message>
     <message>
         <source>пустой кадр</source>
-        <translation type="unfinished"></translation>
+        <translation>empty frame</translation>
     </message>
     <message>
         <source>неизвестная команда: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown command: %1</translation>
     </message>
     <message numerus="yes">
         <source>данные, %n байт</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>data, %n byte</numerusform>
+            <numerusform>data, %n bytes</numerusform>
         </translation>
     </message>
     <message>
         <source>ответ АЦП не получен</source>
-        <translation type="unfinished"></translation>
+        <translation>no ADC answer</translation>
     </message>
     <message>
         <source>ответ АЦП %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC answer %1</translation>
     </message>
 </context>
 <context>
@@ -679,283 +679,283 @@
     <name>StateWords</name>
     <message>
         <source>да</source>
-        <translation type="unfinished"></translation>
+        <translation>yes</translation>
     </message>
     <message>
         <source>нет</source>
-        <translation type="unfinished">no</translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>Ручная подстройка</source>
-        <translation type="unfinished">Manual tuning</translation>
+        <translation>Manual tuning</translation>
     </message>
     <message>
         <source>Внутренняя модуляция</source>
-        <translation type="unfinished">Internal modulation</translation>
+        <translation>Internal modulation</translation>
     </message>
     <message>
         <source>Внешняя модуляция</source>
-        <translation type="unfinished">External modulation</translation>
+        <translation>External modulation</translation>
     </message>
     <message>
         <source>Внешняя модуляция суммой входов 1 и 2</source>
-        <translation type="unfinished"></translation>
+        <translation>External modulation by the sum of inputs 1 and 2</translation>
     </message>
     <message>
         <source>Внешняя модуляция обоих каналов от входа 1</source>
-        <translation type="unfinished"></translation>
+        <translation>External modulation of both channels from input 1</translation>
     </message>
     <message>
         <source>ЛЧМ</source>
-        <translation type="unfinished">Sweep</translation>
+        <translation>Sweep</translation>
     </message>
     <message>
         <source>xSK</source>
-        <translation type="unfinished"></translation>
+        <translation>xSK</translation>
     </message>
     <message>
         <source>Несущая</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrier</translation>
     </message>
     <message>
         <source>Амплитуда</source>
-        <translation type="unfinished">Amplitude</translation>
+        <translation>Amplitude</translation>
     </message>
     <message>
         <source>Фаза</source>
-        <translation type="unfinished">Phase</translation>
+        <translation>Phase</translation>
     </message>
     <message>
         <source>Частота</source>
-        <translation type="unfinished">Frequency</translation>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>не задан</source>
-        <translation type="unfinished"></translation>
+        <translation>not set</translation>
     </message>
     <message>
         <source>идёт</source>
-        <translation type="unfinished"></translation>
+        <translation>running</translation>
     </message>
     <message>
         <source>подготовлена</source>
-        <translation type="unfinished"></translation>
+        <translation>armed</translation>
     </message>
     <message>
         <source>идёт в обоих каналах</source>
-        <translation type="unfinished"></translation>
+        <translation>running in both channels</translation>
     </message>
     <message>
         <source>оба канала по таблице канала A</source>
-        <translation type="unfinished"></translation>
+        <translation>both channels from channel A&apos;s table</translation>
     </message>
     <message>
         <source>остановлена</source>
-        <translation type="unfinished"></translation>
+        <translation>stopped</translation>
     </message>
     <message>
         <source>Код центра</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre code</translation>
     </message>
     <message>
         <source>Модуляция из таблицы</source>
-        <translation type="unfinished"></translation>
+        <translation>Table modulation</translation>
     </message>
     <message>
         <source>Параметр</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Загрузка таймера</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer load</translation>
     </message>
     <message>
         <source>Начало таблицы</source>
-        <translation type="unfinished"></translation>
+        <translation>Table start</translation>
     </message>
     <message>
         <source>Размер таблицы, байт</source>
-        <translation type="unfinished"></translation>
+        <translation>Table size, bytes</translation>
     </message>
     <message>
         <source>Отсчётов</source>
-        <translation type="unfinished"></translation>
+        <translation>Readings</translation>
     </message>
     <message>
         <source>Частота модуляции, Гц</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulation frequency, Hz</translation>
     </message>
     <message>
         <source>Код верхней частоты</source>
-        <translation type="unfinished"></translation>
+        <translation>Top frequency code</translation>
     </message>
     <message>
         <source>Верхняя частота, Гц</source>
-        <translation type="unfinished"></translation>
+        <translation>Top frequency, Hz</translation>
     </message>
     <message>
         <source>Нарастание: темп</source>
-        <translation type="unfinished"></translation>
+        <translation>Rise: rate</translation>
     </message>
     <message>
         <source>Нарастание: шаг</source>
-        <translation type="unfinished"></translation>
+        <translation>Rise: step</translation>
     </message>
     <message>
         <source>Нарастание, мкс</source>
-        <translation type="unfinished"></translation>
+        <translation>Rise, µs</translation>
     </message>
     <message>
         <source>Спад: темп</source>
-        <translation type="unfinished"></translation>
+        <translation>Fall: rate</translation>
     </message>
     <message>
         <source>Спад: шаг</source>
-        <translation type="unfinished"></translation>
+        <translation>Fall: step</translation>
     </message>
     <message>
         <source>Спад, мкс</source>
-        <translation type="unfinished"></translation>
+        <translation>Fall, µs</translation>
     </message>
     <message>
         <source>Половина нарастания, мкс</source>
-        <translation type="unfinished"></translation>
+        <translation>Half rise, µs</translation>
     </message>
     <message>
         <source>Половина спада, мкс</source>
-        <translation type="unfinished"></translation>
+        <translation>Half fall, µs</translation>
     </message>
     <message>
         <source>Пуск</source>
-        <translation type="unfinished"></translation>
+        <translation>Started</translation>
     </message>
     <message>
         <source>двоичная</source>
-        <translation type="unfinished"></translation>
+        <translation>binary</translation>
     </message>
     <message>
         <source>четверичная</source>
-        <translation type="unfinished"></translation>
+        <translation>quaternary</translation>
     </message>
     <message>
         <source>пользовательская последовательность</source>
-        <translation type="unfinished"></translation>
+        <translation>user sequence</translation>
     </message>
     <message>
         <source>не запущена</source>
-        <translation type="unfinished"></translation>
+        <translation>not started</translation>
     </message>
     <message>
         <source>Манипуляция</source>
-        <translation type="unfinished"></translation>
+        <translation>Keying</translation>
     </message>
     <message>
         <source>Времена от внешнего входа</source>
-        <translation type="unfinished"></translation>
+        <translation>Times from the external input</translation>
     </message>
     <message>
         <source>Такт, нс</source>
-        <translation type="unfinished"></translation>
+        <translation>Clock, ns</translation>
     </message>
     <message>
         <source>Проигрывание</source>
-        <translation type="unfinished"></translation>
+        <translation>Playback</translation>
     </message>
     <message>
         <source>туда и обратно</source>
-        <translation type="unfinished"></translation>
+        <translation>back and forth</translation>
     </message>
     <message>
         <source>по кругу</source>
-        <translation type="unfinished"></translation>
+        <translation>in a loop</translation>
     </message>
     <message>
         <source>Частота повторения, Гц</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetition frequency, Hz</translation>
     </message>
     <message>
         <source>Позиция %1: удержание, нс</source>
-        <translation type="unfinished"></translation>
+        <translation>Step %1: hold, ns</translation>
     </message>
     <message>
         <source>Позиция %1: фаза, °</source>
-        <translation type="unfinished"></translation>
+        <translation>Step %1: phase, °</translation>
     </message>
     <message>
         <source>Позиция %1: частота, Гц</source>
-        <translation type="unfinished"></translation>
+        <translation>Step %1: frequency, Hz</translation>
     </message>
     <message>
         <source>Выход</source>
-        <translation type="unfinished"></translation>
+        <translation>Output</translation>
     </message>
     <message>
         <source>включён</source>
-        <translation type="unfinished"></translation>
+        <translation>on</translation>
     </message>
     <message>
         <source>выключен</source>
-        <translation type="unfinished"></translation>
+        <translation>off</translation>
     </message>
     <message>
         <source>Режим</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Код частоты</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency code</translation>
     </message>
     <message>
         <source>Частота, Гц</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency, Hz</translation>
     </message>
     <message>
         <source>Код уровня</source>
-        <translation type="unfinished"></translation>
+        <translation>Level code</translation>
     </message>
     <message>
         <source>Уровень, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Level, %</translation>
     </message>
     <message>
         <source>Код фазы</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase code</translation>
     </message>
     <message>
         <source>Фаза, °</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase, °</translation>
     </message>
     <message>
         <source>Масштаб</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale</translation>
     </message>
     <message>
         <source>Масштаб входа 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Input 2 scale</translation>
     </message>
     <message>
         <source>Тактовая частота, МГц</source>
-        <translation type="unfinished"></translation>
+        <translation>Clock frequency, MHz</translation>
     </message>
     <message>
         <source>Опорная частота</source>
-        <translation type="unfinished">Reference frequency</translation>
+        <translation>Reference frequency</translation>
     </message>
     <message>
         <source>внешняя, %1 МГц</source>
-        <translation type="unfinished"></translation>
+        <translation>external, %1 MHz</translation>
     </message>
     <message>
         <source>внутренняя</source>
-        <translation type="unfinished"></translation>
+        <translation>internal</translation>
     </message>
     <message>
         <source>Множитель</source>
-        <translation type="unfinished">Multiplier</translation>
+        <translation>Multiplier</translation>
     </message>
     <message>
         <source>Ошибки протокола</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol errors</translation>
     </message>
 </context>
 <context>
@@ -1291,27 +1291,27 @@ Correct the signal level?</translation>
     <name>TMonitorLogModel</name>
     <message>
         <source>ошибка</source>
-        <translation type="unfinished"></translation>
+        <translation>error</translation>
     </message>
     <message>
         <source>Время, мс</source>
-        <translation type="unfinished"></translation>
+        <translation>Time, ms</translation>
     </message>
     <message>
         <source>Тип</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Байты</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes</translation>
     </message>
     <message>
         <source>Значение</source>
-        <translation type="unfinished"></translation>
+        <translation>Meaning</translation>
     </message>
     <message>
         <source>Сбой</source>
-        <translation type="unfinished"></translation>
+        <translation>Failure</translation>
     </message>
 </context>
 <context>
@@ -1703,127 +1703,129 @@ Correct the signal level?</translation>
     <name>TfrmMonitor</name>
     <message>
         <source>Монитор</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor</translation>
     </message>
     <message>
         <source>Параметр</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Канал A</source>
-        <translation type="unfinished">Channel A</translation>
+        <translation>Channel A</translation>
     </message>
     <message>
         <source>Канал B</source>
-        <translation type="unfinished">Channel B</translation>
+        <translation>Channel B</translation>
     </message>
     <message>
         <source>Состояние прибора</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument state</translation>
     </message>
     <message>
         <source>Журнал</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>Состояние</source>
-        <translation type="unfinished"></translation>
+        <translation>State</translation>
     </message>
     <message>
         <source>График</source>
-        <translation type="unfinished"></translation>
+        <translation>Plot</translation>
     </message>
     <message>
         <source>Пауза</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Очистить</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Копировать</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Оба канала</source>
-        <translation type="unfinished"></translation>
+        <translation>Both channels</translation>
     </message>
     <message>
         <source>Каналы в журнале</source>
-        <translation type="unfinished"></translation>
+        <translation>Channels in the log</translation>
     </message>
     <message>
         <source>Фильтр</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Фильтр журнала</source>
-        <translation type="unfinished"></translation>
+        <translation>Log filter</translation>
     </message>
     <message>
         <source>Сохранить трассу...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save trace...</translation>
     </message>
     <message>
         <source>Открыть трассу...</source>
-        <translation type="unfinished"></translation>
+        <translation>Open trace...</translation>
     </message>
     <message>
         <source>Прибор</source>
-        <translation type="unfinished">Instrument</translation>
+        <translation>Instrument</translation>
     </message>
     <message>
         <source>Журнал обмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer log</translation>
     </message>
     <message>
         <source>График канала A</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel A plot</translation>
     </message>
     <message>
         <source>График канала B</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel B plot</translation>
     </message>
     <message>
         <source>Не удалось записать трассу в файл %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write the trace to the file %1</translation>
     </message>
     <message>
         <source>Трасса: %1; записей: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trace: %1; transfers: %2</translation>
     </message>
     <message>
         <source>Обмен с прибором; записей: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Link to the instrument; transfers: %1</translation>
     </message>
     <message>
         <source>Трасса: %1; записей: %2; в журнале последние %3; не показано, но учтено в состоянии и сохраняется: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Trace: %1; transfers: %2; the log shows the last %3; not shown, but counted in the state and saved: %4</translation>
     </message>
     <message>
         <source>Обмен с прибором; записей: %1; в журнале последние %2; не показано и не сохраняется: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Link to the instrument; transfers: %1; the log shows the last %2; not shown and not saved: %3</translation>
     </message>
     <message>
         <source>Сохранить трассу</source>
-        <translation type="unfinished"></translation>
+        <translation>Save trace</translation>
     </message>
     <message numerus="yes">
         <source>Трасса сохранена неполной: журнал хранит последние %n записей обмена, не сохранено: %1.
 Состояние прибора по такой трассе может отличаться от настоящего.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The trace was saved incomplete: the log keeps the last %n transfer, not saved: %1.
+The instrument state from such a trace may differ from the real one.</numerusform>
+            <numerusform>The trace was saved incomplete: the log keeps the last %n transfers, not saved: %1.
+The instrument state from such a trace may differ from the real one.</numerusform>
         </translation>
     </message>
     <message>
         <source>Открыть трассу</source>
-        <translation type="unfinished"></translation>
+        <translation>Open trace</translation>
     </message>
     <message>
         <source>Трассы (*.trace *.txt);;Все файлы (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Traces (*.trace *.txt);;All files (*)</translation>
     </message>
 </context>
 <context>
@@ -2289,37 +2291,39 @@ Correct the value in the field &quot;Reference frequency&quot; or &quot;Multipli
     <name>TraceFile</name>
     <message>
         <source>Файл трассы %1 не найден</source>
-        <translation type="unfinished"></translation>
+        <translation>Trace file %1 not found</translation>
     </message>
     <message>
         <source>Не удалось открыть файл трассы %1
 Причина: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not open the trace file %1
+Cause: %2</translation>
     </message>
     <message>
         <source>Файл %1 больше %2 МБ: это не трасса</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 is larger than %2 MB: it is not a trace</translation>
     </message>
     <message>
         <source>Файл %1 больше %2 байт: это не трасса</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 is larger than %2 bytes: it is not a trace</translation>
     </message>
     <message>
         <source>Файл трассы %1, строка %2 не является записью обмена: «%3»</source>
-        <translation type="unfinished"></translation>
+        <translation>Trace file %1, line %2 is not a transfer: “%3”</translation>
     </message>
     <message>
         <source>Файл трассы %1, строка %2: опорная частота задаётся одной строкой «REF &lt;МГц&gt; MHz» до первой записи обмена: «%3»</source>
-        <translation type="unfinished"></translation>
+        <translation>Trace file %1, line %2: the reference is given by one line “REF &lt;MHz&gt; MHz” before the first transfer: “%3”</translation>
     </message>
     <message>
         <source>Не удалось прочитать файл трассы %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not read the trace file %1</translation>
     </message>
     <message>
         <source>Не удалось прочитать файл трассы %1
 Причина: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not read the trace file %1
+Cause: %2</translation>
     </message>
 </context>
 <context>

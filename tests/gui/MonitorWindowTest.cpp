@@ -401,7 +401,7 @@ TEST_F(MonitorWindowTest, TheStateTabShowsTheStateInWords) {
         {"carrier's code", [](TA&, TB&) {}, QStringLiteral("Код частоты"),
          QStringLiteral("00A3D70A"), QStringLiteral("00000000")},
         {"mode", [](TA&, TB&) {}, QStringLiteral("Режим"), QStringLiteral("Несущая"),
-         QStringLiteral("нет")},
+         QStringLiteral("не задан")},
         {"sweep on A, phase keying on B",
          [](TA& a, TB& b) {
              a.SetMode(ZGMdC_LFM);
@@ -520,8 +520,9 @@ TEST_F(MonitorWindowTest, ItOpensBesideTheMainWindowWithinTheScreen) {
     EXPECT_GT(mon->geometry().right(), frm->frameGeometry().right());
 }
 
-// Kept geometry is used the next time, and a moved monitor hands its place
-// on; F1 opens the monitor's own help page.
+// Kept geometry is used the next time, and the monitor hands its place on
+// when hidden or when the program ends with it open; F1 opens its own help
+// page.
 TEST_F(MonitorWindowTest, ItKeepsItsGeometryAndOpensItsHelp) {
     const ScreensFor screens({QRect(0, 0, 1920, 1080)});
     StartSim();
@@ -532,8 +533,16 @@ TEST_F(MonitorWindowTest, ItKeepsItsGeometryAndOpensItsHelp) {
     EXPECT_EQ(mon->geometry(), QRect(300, 200, 1000, 500));
     mon->setGeometry(320, 240, 1010, 520);
     QCoreApplication::processEvents();
+    mon->hide();
     EXPECT_EQ(stored, "320,240,1010,520");
+    mon->show();
+    mon->setGeometry(330, 250, 1020, 530);
+    QCoreApplication::processEvents();
+    mon.reset();  // still open when the program ends
+    EXPECT_EQ(stored, "330,250,1020,530");
 
+    mon = std::make_unique<TfrmMonitor>(tap);
+    mon->show();
     mon->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(mon.get()));
     QTest::keyClick(mon.get(), Qt::Key_F1);
