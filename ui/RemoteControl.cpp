@@ -95,18 +95,16 @@ bool TRemoteControl::MessageRunning() const {
 QString TRemoteControl::StatusText() const {
     if (!EnabledOption->Value()) return {};
     if (!server_ || !server_->IsListening())
-        return QStringLiteral("SCPI: не удалось открыть %1:%2 (%3)")
+        return tr("SCPI: не удалось открыть %1:%2 (%3)")
             .arg(QString::fromStdString(AddressOption->Value()))
             .arg(PortOption->Value())
             .arg(server_ ? server_->ErrorText() : error_);
     const QString notAnnounced = server_->NotAnnouncedText();
     return QStringLiteral("SCPI: %1%2%3")
-        .arg(server_->AddressText(),
-             server_->HasClient() ? QStringLiteral(", клиент подключён")
-                                  : QStringLiteral(", ждёт клиента"),
-             notAnnounced.isEmpty()
-                 ? QString()
-                 : QStringLiteral("; в сети не объявлен (%1)").arg(notAnnounced));
+        .arg(
+            server_->AddressText(),
+            server_->HasClient() ? tr(", клиент подключён") : tr(", ждёт клиента"),
+            notAnnounced.isEmpty() ? QString() : tr("; в сети не объявлен (%1)").arg(notAnnounced));
 }
 
 void TRemoteControl::ShowInPanels() {
@@ -130,13 +128,13 @@ void TRemoteControl::ShowInPanel(TframeCh* frame) {
     if (!label) return;
     switch (tuner->Type()) {
         case ZGAFPms_freq:
-            label->setText(QStringLiteral("Частота"));
+            label->setText(tr("Частота"));
             break;
         case ZGAFPms_phase:
-            label->setText(QStringLiteral("Фаза"));
+            label->setText(tr("Фаза"));
             break;
         default:
-            label->setText(QStringLiteral("Амплитуда"));
+            label->setText(tr("Амплитуда"));
             break;
     }
     frame->ShowADCValue();

@@ -1,6 +1,7 @@
 #include "ui/SetupFiles.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -39,12 +40,12 @@
 #include "ui/WidgetBuild.h"
 #include "ui/frameCh.h"
 
-const QString TSetupFiles::kFilter = QStringLiteral("Настройки генератора (*.zg4)");
+const QString TSetupFiles::kFilter = tr("Настройки генератора (*.zg4)");
 const QString TSetupFiles::kSuffix = QStringLiteral(".zg4");
 
 namespace {
 
-const QString kCaption = QStringLiteral("Настройки генератора");
+const QString kCaption = QCoreApplication::translate("TSetupFiles", "Настройки генератора");
 // The last set-up is written at most this often, in ms.
 constexpr qint64 kLastInterval = 1000;
 
@@ -85,36 +86,33 @@ TSetupFiles::TSetupFiles(QMainWindow* window, TZyGen4* gen, TframeCh* frameA, Tf
     setObjectName(QStringLiteral("SetupFiles"));
     RecentFiles = new TZyAppRecentFiles(this, *rep, "RecentFiles");
 
-    act_SetupOpen =
-        NewAction(window, "act_SetupOpen", QStringLiteral("&Открыть настройки…"),
-                  QStringLiteral("Открыть настройки|Загрузка настроек генератора из файла"));
+    act_SetupOpen = NewAction(window, "act_SetupOpen", tr("&Открыть настройки…"),
+                              tr("Открыть настройки|Загрузка настроек генератора из файла"));
     act_SetupOpen->setIcon(ZyIcon(zimOpenSetup));
     act_SetupOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     Bind(act_SetupOpen, &QAction::triggered, this, [this] { act_SetupOpenExecute(); });
 
-    act_SetupSave =
-        NewAction(window, "act_SetupSave", QStringLiteral("&Сохранить настройки"),
-                  QStringLiteral("Сохранить настройки|Сохранение настроек генератора в файл"));
+    act_SetupSave = NewAction(window, "act_SetupSave", tr("&Сохранить настройки"),
+                              tr("Сохранить настройки|Сохранение настроек генератора в файл"));
     act_SetupSave->setIcon(ZyIcon(zimSaveSetup));
     act_SetupSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Bind(act_SetupSave, &QAction::triggered, this, [this] { act_SetupSaveExecute(); });
 
-    act_SetupSaveAs = NewAction(
-        window, "act_SetupSaveAs", QStringLiteral("Сохранить настройки &как…"),
-        QStringLiteral("Сохранить настройки как|Сохранение настроек генератора в другой файл"));
+    act_SetupSaveAs =
+        NewAction(window, "act_SetupSaveAs", tr("Сохранить настройки &как…"),
+                  tr("Сохранить настройки как|Сохранение настроек генератора в другой файл"));
     act_SetupSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     Bind(act_SetupSaveAs, &QAction::triggered, this, [this] { act_SetupSaveAsExecute(); });
 
-    miRecentFiles = NewNamed<QMenu>("miRecentFiles", QStringLiteral("&Недавние файлы"), window);
-    miRecentFiles->setStatusTip(QStringLiteral("Последние открытые и сохранённые файлы настроек"));
+    miRecentFiles = NewNamed<QMenu>("miRecentFiles", tr("&Недавние файлы"), window);
+    miRecentFiles->setStatusTip(tr("Последние открытые и сохранённые файлы настроек"));
     Bind(miRecentFiles, &QMenu::aboutToShow, this, [this] { miRecentFilesShow(); });
 
     lblSetupFile = NewNamed<QLabel>("lblSetupFile", window);
 
     AskFileName = [this](bool save, const QString& folder) {
         if (save) return AskSaveName(folder);
-        return QFileDialog::getOpenFileName(window_, QStringLiteral("Открыть настройки"), folder,
-                                            kFilter);
+        return QFileDialog::getOpenFileName(window_, tr("Открыть настройки"), folder, kFilter);
     };
 
     // "…; выходы выключены" after an open holds only until an output is
@@ -123,8 +121,8 @@ TSetupFiles::TSetupFiles(QMainWindow* window, TZyGen4* gen, TframeCh* frameA, Tf
     for (TframeCh* frame : {frameA_, frameB_})
         connect(frame->actCh_SetMode, &QAction::toggled, this, [this] {
             if (!loadedText_.isEmpty() && lblSetupFile->text() == loadedText_)
-                lblSetupFile->setText(QStringLiteral("Настройки загружены из %1")
-                                          .arg(QFileInfo(fileName_).fileName()));
+                lblSetupFile->setText(
+                    tr("Настройки загружены из %1").arg(QFileInfo(fileName_).fileName()));
         });
 
     window->setAcceptDrops(true);
@@ -196,14 +194,13 @@ bool TSetupFiles::RestoreLast() {
         const bool moved = QFile::rename(path, DamagedLastFileName());
         failure.replace(QLatin1Char('\n'), QStringLiteral("; "));
         lblSetupFile->setText(
-            moved
-                ? QStringLiteral("Последние настройки не восстановлены: %1. Файл переименован в %2")
-                      .arg(failure, QFileInfo(DamagedLastFileName()).fileName())
-                : QStringLiteral("Последние настройки не восстановлены: %1").arg(failure));
+            moved ? tr("Последние настройки не восстановлены: %1. Файл переименован в %2")
+                        .arg(failure, QFileInfo(DamagedLastFileName()).fileName())
+                  : tr("Последние настройки не восстановлены: %1").arg(failure));
         return false;
     }
     ApplyAndShow(*setup);
-    lblSetupFile->setText(QStringLiteral("Восстановлены последние настройки; выходы выключены"));
+    lblSetupFile->setText(tr("Восстановлены последние настройки; выходы выключены"));
     return true;
 }
 
@@ -214,7 +211,7 @@ QString TSetupFiles::WithSuffix(const QString& fileName) {
 QString TSetupFiles::AskSaveName(const QString& folder) {
     // The dialog adds the extension itself, so that its question about
     // replacing a file is asked about the file that will be written.
-    QFileDialog dialog(window_, QStringLiteral("Сохранить настройки"), folder, kFilter);
+    QFileDialog dialog(window_, tr("Сохранить настройки"), folder, kFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(kSuffix.mid(1));
@@ -237,7 +234,7 @@ bool TSetupFiles::OpenSetup(const QString& fileName) {
         }
     }
     if (!failure.isEmpty()) {
-        ShowFailure(QStringLiteral("Не удалось открыть настройки из файла\n%1\n%2")
+        ShowFailure(tr("Не удалось открыть настройки из файла\n%1\n%2")
                         .arg(QDir::toNativeSeparators(path), failure));
         return false;
     }
@@ -274,9 +271,9 @@ void TSetupFiles::ShowLoaded(const TZyGen4SetupOpen& setup) {
 
 void TSetupFiles::ApplyOutputsOption() {
     const bool on = outputsOn_ && outputsOn_->Value() && gen_->GetActive();
-    loadedText_ = QStringLiteral("Настройки загружены из %1; выходы %2")
-                      .arg(QFileInfo(fileName_).fileName(),
-                           on ? QStringLiteral("включены") : QStringLiteral("выключены"));
+    const QString name = QFileInfo(fileName_).fileName();
+    loadedText_ = on ? tr("Настройки загружены из %1; выходы включены").arg(name)
+                     : tr("Настройки загружены из %1; выходы выключены").arg(name);
     if (!on) {
         lblSetupFile->setText(loadedText_);
         return;
@@ -320,13 +317,12 @@ bool TSetupFiles::SaveSetup(const QString& fileName) {
         }
     }
     if (!failure.isEmpty()) {
-        ShowFailure(QStringLiteral("Не удалось сохранить настройки в файл\n%1\n%2")
+        ShowFailure(tr("Не удалось сохранить настройки в файл\n%1\n%2")
                         .arg(QDir::toNativeSeparators(path), failure));
         return false;
     }
     TakeFile(path);
-    lblSetupFile->setText(
-        QStringLiteral("Настройки сохранены в %1").arg(QFileInfo(path).fileName()));
+    lblSetupFile->setText(tr("Настройки сохранены в %1").arg(QFileInfo(path).fileName()));
     return true;
 }
 
@@ -370,10 +366,10 @@ void TSetupFiles::miRecentFilesShow() {
         QString text = QDir::toNativeSeparators(path);
         text.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* item = miRecentFiles->addAction(QStringLiteral("&%1 %2").arg(++n).arg(text));
-        item->setStatusTip(QStringLiteral("Открыть настройки из этого файла"));
+        item->setStatusTip(tr("Открыть настройки из этого файла"));
         Bind(item, &QAction::triggered, this, [this, path] { OpenSetup(path); });
     }
-    if (n == 0) miRecentFiles->addAction(QStringLiteral("(нет)"))->setEnabled(false);
+    if (n == 0) miRecentFiles->addAction(tr("(нет)"))->setEnabled(false);
 }
 
 bool TSetupFiles::eventFilter(QObject* watched, QEvent* event) {

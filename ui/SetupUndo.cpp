@@ -1,6 +1,7 @@
 #include "ui/SetupUndo.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
@@ -34,15 +35,23 @@ int32_t ModeIn(const std::vector<uint8_t>& record, char channel) {
 // What one field of a channel (its path below "ChA.") is about.
 QString ChannelTopic(const std::string& field, QChar letter) {
     const auto is = [&field](const char* prefix) { return field.rfind(prefix, 0) == 0; };
-    if (field == "Frequency") return QStringLiteral("частота канала %1").arg(letter);
-    if (field == "Amplitude") return QStringLiteral("уровень канала %1").arg(letter);
-    if (field == "Phase") return QStringLiteral("фаза канала %1").arg(letter);
-    if (is("Tuner.")) return QStringLiteral("подстройка канала %1").arg(letter);
-    if (is("IntModulation.")) return QStringLiteral("внутренняя модуляция канала %1").arg(letter);
-    if (is("ExtModulation.")) return QStringLiteral("внешняя модуляция канала %1").arg(letter);
-    if (is("LFM.")) return QStringLiteral("ЛЧМ канала %1").arg(letter);
-    if (is("DDSMod.")) return QStringLiteral("манипуляция канала %1").arg(letter);
-    return QStringLiteral("настройки канала %1").arg(letter);
+    if (field == "Frequency")
+        return QCoreApplication::translate("TSetupUndo", "частота канала %1").arg(letter);
+    if (field == "Amplitude")
+        return QCoreApplication::translate("TSetupUndo", "уровень канала %1").arg(letter);
+    if (field == "Phase")
+        return QCoreApplication::translate("TSetupUndo", "фаза канала %1").arg(letter);
+    if (is("Tuner."))
+        return QCoreApplication::translate("TSetupUndo", "подстройка канала %1").arg(letter);
+    if (is("IntModulation."))
+        return QCoreApplication::translate("TSetupUndo", "внутренняя модуляция канала %1")
+            .arg(letter);
+    if (is("ExtModulation."))
+        return QCoreApplication::translate("TSetupUndo", "внешняя модуляция канала %1").arg(letter);
+    if (is("LFM.")) return QCoreApplication::translate("TSetupUndo", "ЛЧМ канала %1").arg(letter);
+    if (is("DDSMod."))
+        return QCoreApplication::translate("TSetupUndo", "манипуляция канала %1").arg(letter);
+    return QCoreApplication::translate("TSetupUndo", "настройки канала %1").arg(letter);
 }
 
 }  // namespace
@@ -56,14 +65,14 @@ TSetupUndo::TSetupUndo(QWidget* window, TZyGen4* gen, TZyGen4SetupHistory* histo
       frameA_(frameA),
       frameB_(frameB) {
     setObjectName(QStringLiteral("SetupUndo"));
-    act_Undo = NewAction(window, "act_Undo", QStringLiteral("&Отменить"),
-                         QStringLiteral("Отменить|Возврат к предыдущим настройкам прибора"));
+    act_Undo = NewAction(window, "act_Undo", tr("&Отменить"),
+                         tr("Отменить|Возврат к предыдущим настройкам прибора"));
     act_Undo->setIcon(ZyIcon(zimUndo));
     act_Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     Bind(act_Undo, &QAction::triggered, this, [this] { act_UndoExecute(); });
 
-    act_Redo = NewAction(window, "act_Redo", QStringLiteral("&Повторить"),
-                         QStringLiteral("Повторить|Возврат отменённых настроек прибора"));
+    act_Redo = NewAction(window, "act_Redo", tr("&Повторить"),
+                         tr("Повторить|Возврат отменённых настроек прибора"));
     act_Redo->setIcon(ZyIcon(zimRedo));
     act_Redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -83,9 +92,9 @@ TSetupUndo::~TSetupUndo() = default;
 QString TSetupUndo::StepText(const TZyGen4SetupStep& step, const TZyGen4SetupStep& before) {
     switch (step.cause) {
         case TZyGen4SetupStep::scFile:
-            return QStringLiteral("открыт %1").arg(QString::fromStdString(step.file));
+            return tr("открыт %1").arg(QString::fromStdString(step.file));
         case TZyGen4SetupStep::scClient:
-            return QStringLiteral("удалённый клиент");
+            return tr("удалённый клиент");
         default:
             break;
     }
@@ -110,8 +119,8 @@ QString TSetupUndo::StepText(const TZyGen4SetupStep& step, const TZyGen4SetupSte
                 const char ch = a ? 'A' : 'B';
                 const bool output =
                     ModeIn(step.record, ch) == ZGMdC_off || ModeIn(before.record, ch) == ZGMdC_off;
-                topic = output ? QStringLiteral("выход канала %1").arg(letter)
-                               : QStringLiteral("режим канала %1").arg(letter);
+                topic =
+                    output ? tr("выход канала %1").arg(letter) : tr("режим канала %1").arg(letter);
             } else if (own == "LFM.FreqTop" && std::find(step.fields.begin(), step.fields.end(),
                                                          freq) != step.fields.end()) {
                 continue;
@@ -119,18 +128,17 @@ QString TSetupUndo::StepText(const TZyGen4SetupStep& step, const TZyGen4SetupSte
                 topic = ChannelTopic(own, letter);
             }
         } else if (field == "Options.EnableDuplexIntMod") {
-            topic = QStringLiteral("дуплексная модуляция");
+            topic = tr("дуплексная модуляция");
         } else {
-            topic = QStringLiteral("параметры генератора");
+            topic = tr("параметры генератора");
         }
         if (!topics.contains(topic)) topics << topic;
     }
     if (topics.size() == 1) return topics.front();
-    if (channels[0] && channels[1]) return QStringLiteral("настройки обоих каналов");
+    if (channels[0] && channels[1]) return tr("настройки обоих каналов");
     if (channels[0] != channels[1])
-        return QStringLiteral("настройки канала %1")
-            .arg(channels[0] ? QLatin1Char('A') : QLatin1Char('B'));
-    return QStringLiteral("настройки прибора");
+        return tr("настройки канала %1").arg(channels[0] ? QLatin1Char('A') : QLatin1Char('B'));
+    return tr("настройки прибора");
 }
 
 void TSetupUndo::UpdateActions() {
@@ -145,15 +153,11 @@ void TSetupUndo::UpdateActions() {
     };
     const QString undoText = undo ? StepText(*undo, steps[pos - 1]) : QString();
     const QString redoText = redo ? StepText(*redo, steps[pos]) : QString();
-    act_Undo->setText(undo ? QStringLiteral("&Отменить %1").arg(menuText(undoText))
-                           : QStringLiteral("&Отменить"));
-    act_Undo->setToolTip(undo ? QStringLiteral("Отменить %1").arg(undoText)
-                              : QStringLiteral("Отменить"));
+    act_Undo->setText(undo ? tr("&Отменить %1").arg(menuText(undoText)) : tr("&Отменить"));
+    act_Undo->setToolTip(undo ? tr("Отменить %1").arg(undoText) : tr("Отменить"));
     act_Redo->setEnabled(redo != nullptr);
-    act_Redo->setText(redo ? QStringLiteral("&Повторить %1").arg(menuText(redoText))
-                           : QStringLiteral("&Повторить"));
-    act_Redo->setToolTip(redo ? QStringLiteral("Повторить %1").arg(redoText)
-                              : QStringLiteral("Повторить"));
+    act_Redo->setText(redo ? tr("&Повторить %1").arg(menuText(redoText)) : tr("&Повторить"));
+    act_Redo->setToolTip(redo ? tr("Повторить %1").arg(redoText) : tr("Повторить"));
 }
 
 void TSetupUndo::act_UndoExecute() {

@@ -49,7 +49,12 @@ QLabel* NewLabel(const QString& text, QWidget* parent) {
 
 TframeCh::TframeCh(QWidget* parent) : QFrame(parent), TComponent(nullptr) {
     BuildLayout();
-    // A page is built when first shown, whoever shows it.
+    // The pages that set the page area's size, the sweep's width and internal
+    // modulation's height, come with the panel, so the window opens at its
+    // full size; the others are built when first needed (a start pays for no
+    // keying, tuning or external modulation page), whoever shows them.
+    BuildPage(pgLFMm);
+    BuildPage(pgIntMod);
     connect(pgCtrlChModes, &QStackedWidget::currentChanged, this,
             [this](int page) { BuildPage(page); });
 }
@@ -76,14 +81,14 @@ void TframeCh::BuildLayout() {
     outer->addWidget(grBoxChParams);
     auto* box = new QVBoxLayout(grBoxChParams);
 
-    actCh_SetMode = NewNamed<QAction>("actCh_SetMode", QStringLiteral("Канал"), this);
+    actCh_SetMode = NewNamed<QAction>("actCh_SetMode", tr("Канал"), this);
     actCh_SetMode->setCheckable(true);
-    actCh_SetMode->setToolTip(QStringLiteral("Выход канала"));
-    actCh_SetMode->setStatusTip(QStringLiteral("Управление состоянием выхода канала"));
+    actCh_SetMode->setToolTip(tr("Выход канала"));
+    actCh_SetMode->setStatusTip(tr("Управление состоянием выхода канала"));
     connect(actCh_SetMode, &QAction::triggered, this,
             [this] { SafeCall([this] { actCh_SetModeExecute(); }); });
 
-    chBox_ChOpen = NewNamed<QCheckBox>("chBox_ChOpen", QStringLiteral("Канал"), grBoxChParams);
+    chBox_ChOpen = NewNamed<QCheckBox>("chBox_ChOpen", tr("Канал"), grBoxChParams);
     chBox_ChOpen->setProperty("helpContext", 2001);
     chBox_ChOpen->setToolTip(actCh_SetMode->toolTip());
     chBox_ChOpen->setStatusTip(actCh_SetMode->statusTip());
@@ -104,52 +109,50 @@ void TframeCh::BuildLayout() {
     });
     box->addWidget(chBox_ChOpen);
 
-    GrpBox_Sinus = NewNamed<QGroupBox>("GrpBox_Sinus", QStringLiteral("Синус"), grBoxChParams);
+    GrpBox_Sinus = NewNamed<QGroupBox>("GrpBox_Sinus", tr("Синус"), grBoxChParams);
     GrpBox_Sinus->setProperty("helpContext", 2002);
     auto* grid = new QGridLayout(GrpBox_Sinus);
 
     edtFreq = NewNamed<TMaskEdit>("edtFreq", GrpBox_Sinus);
     edtFreq->SetMask(QString::fromLatin1(kMaskCh_FreqInMHz));
     edtFreq->setText(QStringLiteral("1"));
-    edtFreq->setAccessibleName(QStringLiteral("Несущая частота"));
+    edtFreq->setAccessibleName(tr("Несущая частота"));
     AttachValidation(edtFreq);
-    grid->addWidget(NewLabel(QStringLiteral("Несущая частота"), GrpBox_Sinus), 0, 0);
+    grid->addWidget(NewLabel(tr("Несущая частота"), GrpBox_Sinus), 0, 0);
     grid->addWidget(edtFreq, 0, 1);
-    grid->addWidget(NewLabel(QStringLiteral("МГц"), GrpBox_Sinus), 0, 2);
+    grid->addWidget(NewLabel(tr("МГц"), GrpBox_Sinus), 0, 2);
 
     edtAmpl = NewNamed<QComboBox>("edtAmpl", GrpBox_Sinus);
     edtAmpl->setEditable(true);
     edtAmpl->setInsertPolicy(QComboBox::NoInsert);
     auto* amplEdit = NewNamed<TMaskEdit>("edtAmpl_edit", edtAmpl);
     edtAmpl->setLineEdit(amplEdit);
-    amplEdit->setAccessibleName(QStringLiteral("Уровень сигнала"));
+    amplEdit->setAccessibleName(tr("Уровень сигнала"));
     edtAmpl->addItems({QStringLiteral("0"), QStringLiteral("-3"), QStringLiteral("-6"),
                        QStringLiteral("-10"), QStringLiteral("-20")});
     edtAmpl->setCurrentIndex(0);
     edtAmpl->setEditText(QStringLiteral("0"));
     AttachValidation(amplEdit);
-    grid->addWidget(NewLabel(QStringLiteral("Уровень сигнала"), GrpBox_Sinus), 1, 0);
+    grid->addWidget(NewLabel(tr("Уровень сигнала"), GrpBox_Sinus), 1, 0);
     grid->addWidget(edtAmpl, 1, 1);
     grid->addWidget(NewLabel(QStringLiteral("dB"), GrpBox_Sinus), 1, 2);
 
     edtPhase = NewNamed<TMaskEdit>("edtPhase", GrpBox_Sinus);
     edtPhase->SetMask(QString::fromLatin1(kMask_PhaseInGrade));
     edtPhase->setText(QStringLiteral("0"));
-    edtPhase->setAccessibleName(QStringLiteral("Начальная фаза"));
+    edtPhase->setAccessibleName(tr("Начальная фаза"));
     AttachValidation(edtPhase);
-    grid->addWidget(NewLabel(QStringLiteral("Начальная фаза"), GrpBox_Sinus), 2, 0);
+    grid->addWidget(NewLabel(tr("Начальная фаза"), GrpBox_Sinus), 2, 0);
     grid->addWidget(edtPhase, 2, 1);
     grid->addWidget(NewLabel(QStringLiteral("°"), GrpBox_Sinus), 2, 2);
     grid->setColumnStretch(1, 1);
     box->addWidget(GrpBox_Sinus);
 
     auto* modeRow = new QHBoxLayout;
-    modeRow->addWidget(NewLabel(QStringLiteral("Режим"), grBoxChParams));
+    modeRow->addWidget(NewLabel(tr("Режим"), grBoxChParams));
     cmbBoxChMode = NewNamed<QComboBox>("cmbBoxChMode", grBoxChParams);
-    cmbBoxChMode->addItems({QStringLiteral("нет"), QStringLiteral("Ручная подстройка"),
-                            QStringLiteral("Внутренняя модуляция"),
-                            QStringLiteral("Внешняя модуляция"), QStringLiteral("ЛЧМ"),
-                            QStringLiteral("xSK")});
+    cmbBoxChMode->addItems({tr("нет"), tr("Ручная подстройка"), tr("Внутренняя модуляция"),
+                            tr("Внешняя модуляция"), tr("ЛЧМ"), QStringLiteral("xSK")});
     cmbBoxChMode->setCurrentIndex(miNone);
     connect(cmbBoxChMode, &QComboBox::currentIndexChanged, this,
             [this] { SafeCall([this] { cmbBoxChModePropertiesChange(); }); });
@@ -260,20 +263,20 @@ void TframeCh::ApplyCarrierAndPage(TZyGen4ModesCommon mode) {
     if (mode != ZGMdC_LFM) {
         const double mhz = EditNumber(edtFreq);
         if (NotTaken(Channel->Set_sinFrequency(TZyGen4::Conv_Value(mhz, 1000000, 1000))))
-            dropped << QStringLiteral("Частота %1 МГц вне диапазона 0…%2 МГц; оставлена %3 МГц")
+            dropped << tr("Частота %1 МГц вне диапазона 0…%2 МГц; оставлена %3 МГц")
                            .arg(FloatToStr(mhz), FloatToStr(TZyGen4Channel::kMaxFrequency / 1000.0),
                                 FloatToStr(
                                     TZyGen4::Conv_Value(Channel->Frequency(), 1000, 1000000)));
     }
     const double dB = EditNumber(edtAmpl->lineEdit());
     if (NotTaken(Channel->Set_sinAmplitude(TZyGen4::Conv_AdBToAmpl(dB))))
-        dropped << QStringLiteral("Уровень %1 dB выше 0 dB; оставлен %2 dB")
+        dropped << tr("Уровень %1 dB выше 0 dB; оставлен %2 dB")
                        .arg(FloatToStr(dB),
                             FloatToStr(TZyGen4::Conv_Value(
                                 TZyGen4::Conv_AmplTodB(Channel->Amplitude()), 1, 1, -3)));
     const double degrees = EditNumber(edtPhase);
     if (NotTaken(Channel->SetPhase(degrees)))
-        dropped << QStringLiteral("Фаза %1° вне диапазона 0…%2°; оставлена %3°")
+        dropped << tr("Фаза %1° вне диапазона 0…%2°; оставлена %3°")
                        .arg(FloatToStr(degrees), FloatToStr(TZyGen4Channel::kPhaseLimit),
                             FloatToStr(Channel->Phase()));
     ApplyModePage(mode);
@@ -362,7 +365,7 @@ void TframeCh::UpdateLinkState() {
     if (!Gen()->GetActive() && actCh_SetMode->isChecked()) {
         actCh_SetMode->setChecked(false);
         if (OnNote)
-            OnNote(QStringLiteral("Генератор не подключён: выход канала %1 не включён")
+            OnNote(tr("Генератор не подключён: выход канала %1 не включён")
                        .arg(QLatin1Char(ChLetter)));
     }
     ShowOutputColor();

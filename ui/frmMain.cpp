@@ -100,7 +100,7 @@ class TDesignedScrollArea : public QScrollArea {
 TfrmMain::TfrmMain(TDataModule* dm, bool simulation, const QString& setupFile, QWidget* parent)
     : QMainWindow(parent), Gen(dm->ZyGen()), DM(dm), setupFile_(setupFile) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Универсальный двухканальный генератор Тайра-9"));
+    setWindowTitle(tr("Универсальный двухканальный генератор Тайра-9"));
     setProperty("helpContext", 2020);
     OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -154,47 +154,44 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::BuildActions() {
-    act_GenConnect = NewAction(this, "act_GenConnect", QStringLiteral("&Подключиться"),
-                               QStringLiteral("Подключиться|Подключение к генератору"));
+    act_GenConnect = NewAction(this, "act_GenConnect", tr("&Подключиться"),
+                               tr("Подключиться|Подключение к генератору"));
     act_GenConnect->setIcon(ZyIcon(zimConnect));
     act_GenConnect->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     Bind(act_GenConnect, &QAction::triggered, this, [this] { miGen_ConnectClick(); });
 
-    act_GenDisconnect = NewAction(this, "act_GenDisconnect", QStringLiteral("О&тключиться"),
-                                  QStringLiteral("Отключиться|Отключение от генератора"));
+    act_GenDisconnect = NewAction(this, "act_GenDisconnect", tr("О&тключиться"),
+                                  tr("Отключиться|Отключение от генератора"));
     act_GenDisconnect->setIcon(ZyIcon(zimDisconnect));
     act_GenDisconnect->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
     Bind(act_GenDisconnect, &QAction::triggered, this, [this] { miGen_DisconnectClick(); });
 
-    act_OptionsSet = NewAction(
-        this, "act_OptionsSet", QStringLiteral("П&араметры..."),
-        QStringLiteral("Параметры|Открытие диалогового окна для настройки параметров приложения"));
+    act_OptionsSet =
+        NewAction(this, "act_OptionsSet", tr("П&араметры..."),
+                  tr("Параметры|Открытие диалогового окна для настройки параметров приложения"));
     act_OptionsSet->setIcon(ZyIcon(zimOptions));
     act_OptionsSet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     Bind(act_OptionsSet, &QAction::triggered, this, [this] { act_OptionsSetExecute(); });
 
     act_Monitor = NewAction(
-        this, "act_Monitor", QStringLiteral("&Монитор"),
-        QStringLiteral(
-            "Монитор|Обмен с генератором: команды, их смысл, состояние и графики каналов"));
+        this, "act_Monitor", tr("&Монитор"),
+        tr("Монитор|Обмен с генератором: команды, их смысл, состояние и графики каналов"));
     act_Monitor->setShortcut(QKeySequence(Qt::Key_F4));
     Bind(act_Monitor, &QAction::triggered, this, [this] { act_MonitorExecute(); });
 
-    act_UpdateChls = NewAction(this, "act_UpdateChls", QStringLiteral("&Обновить"),
-                               QStringLiteral("Обновить|Обновление параметров каналов генератора"));
+    act_UpdateChls = NewAction(this, "act_UpdateChls", tr("&Обновить"),
+                               tr("Обновить|Обновление параметров каналов генератора"));
     act_UpdateChls->setIcon(ZyIcon(zimUpdate));
     Bind(act_UpdateChls, &QAction::triggered, this, [this] { act_UpdateChlsExecute(); });
 
-    actHelpContents = NewAction(this, "actHelpContents", QStringLiteral("&Содержание"),
-                                QStringLiteral("Help Contents"));
+    actHelpContents =
+        NewAction(this, "actHelpContents", tr("&Содержание"), QStringLiteral("Help Contents"));
     Bind(actHelpContents, &QAction::triggered, this, [this] { actHelpContentsExecute(); });
 
-    act_HvwebPage =
-        NewAction(this, "act_HvwebPage", QStringLiteral("&Домашняя страница"), QString());
+    act_HvwebPage = NewAction(this, "act_HvwebPage", tr("&Домашняя страница"), QString());
     Bind(act_HvwebPage, &QAction::triggered, this, [this] { act_HvwebPageExecute(); });
 
-    actOnHelpContext =
-        NewAction(this, "actOnHelpContext", QStringLiteral("Содержание..."), QString());
+    actOnHelpContext = NewAction(this, "actOnHelpContext", tr("Содержание..."), QString());
     actOnHelpContext->setShortcut(QKeySequence(Qt::Key_F1));
     Bind(actOnHelpContext, &QAction::triggered, this, [this] { actOnHelpContextExecute(); });
 }
@@ -221,12 +218,12 @@ void TfrmMain::BuildChannels() {
     scbChannels->setWidget(pnlChannels);
     setCentralWidget(scbChannels);
 
-    frameChA->actCh_SetMode->setText(QStringLiteral("Выход канала &A"));
+    frameChA->actCh_SetMode->setText(tr("Выход канала &A"));
     frameChA->actCh_SetMode->setShortcut(QKeySequence(Qt::Key_F2));
-    frameChA->chBox_ChOpen->setText(QStringLiteral("Канал A"));
-    frameChB->actCh_SetMode->setText(QStringLiteral("Выход канала &B"));
+    frameChA->chBox_ChOpen->setText(tr("Канал A"));
+    frameChB->actCh_SetMode->setText(tr("Выход канала &B"));
     frameChB->actCh_SetMode->setShortcut(QKeySequence(Qt::Key_F3));
-    frameChB->chBox_ChOpen->setText(QStringLiteral("Канал B"));
+    frameChB->chBox_ChOpen->setText(tr("Канал B"));
     addAction(frameChA->actCh_SetMode);
     addAction(frameChB->actCh_SetMode);
 }
@@ -235,7 +232,7 @@ void TfrmMain::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("mnuMain"));
 
-    miGenerator = bar->addMenu(QStringLiteral("&Генератор"));
+    miGenerator = bar->addMenu(tr("&Генератор"));
     miGenerator->setObjectName(QStringLiteral("miGenerator"));
     miGenerator->addAction(act_GenConnect);
     miGenerator->addAction(act_GenDisconnect);
@@ -250,35 +247,35 @@ void TfrmMain::BuildMenus() {
     miGenerator->addAction(act_OptionsSet);
     miGenerator->addAction(act_Monitor);
     miGenerator->addSeparator();
-    miExit = miGenerator->addAction(QStringLiteral("В&ыход"));
+    miExit = miGenerator->addAction(tr("В&ыход"));
     miExit->setObjectName(QStringLiteral("miExit"));
     Bind(miExit, &QAction::triggered, this, [this] { miExitClick(); });
 
-    miEdit = bar->addMenu(QStringLiteral("&Правка"));
+    miEdit = bar->addMenu(tr("&Правка"));
     miEdit->setObjectName(QStringLiteral("miEdit"));
     miEdit->addAction(SetupUndo->act_Undo);
     miEdit->addAction(SetupUndo->act_Redo);
 
-    miChannel = bar->addMenu(QStringLiteral("&Канал"));
+    miChannel = bar->addMenu(tr("&Канал"));
     miChannel->setObjectName(QStringLiteral("miChannel"));
     miChannel->addAction(frameChA->actCh_SetMode);
     miChannel->addAction(frameChB->actCh_SetMode);
     miChannel->addSeparator();
     miChannel->addAction(act_UpdateChls);
 
-    miHelp = bar->addMenu(QStringLiteral("&Справка"));
+    miHelp = bar->addMenu(tr("&Справка"));
     miHelp->setObjectName(QStringLiteral("miHelp"));
     miHelp->addAction(actHelpContents);
     miHelp->addSeparator();
     miHelp->addAction(act_HvwebPage);
     miHelp->addSeparator();
-    miHelpAbout = miHelp->addAction(QStringLiteral("&О программе..."));
+    miHelpAbout = miHelp->addAction(tr("&О программе..."));
     miHelpAbout->setObjectName(QStringLiteral("miHelpAbout"));
     Bind(miHelpAbout, &QAction::triggered, this, [this] { miHelpAboutClick(); });
 }
 
 void TfrmMain::BuildToolBar() {
-    ToolBarMain = addToolBar(QStringLiteral("Панель инструментов"));
+    ToolBarMain = addToolBar(tr("Панель инструментов"));
     ToolBarMain->setObjectName(QStringLiteral("ToolBarMain"));
     ToolBarMain->setMovable(false);
     ToolBarMain->setIconSize(QSize(18, 18));
@@ -442,13 +439,12 @@ void TfrmMain::SetGenActive(bool v) {
         Gen->SetActive(v);
     }
     if (Gen->GetActive() == v) return;
-    QString text = QStringLiteral("Невозможно %1ключить генератор!")
-                       .arg(v ? QStringLiteral("в") : QStringLiteral("вы"));
+    QString text = v ? tr("Невозможно включить генератор!") : tr("Невозможно выключить генератор!");
     const QString cause =
         v ? OpenFailureText(Gen->OpenFailure(), Gen->WantedSerial(), DM->ListFtdiDevices)
           : QString();
     if (!cause.isEmpty()) text += QLatin1Char('\n') + cause;
-    TMessageBox::Show(this, text, QStringLiteral("Подключение к устройству"), miError, mbOK);
+    TMessageBox::Show(this, text, tr("Подключение к устройству"), miError, mbOK);
 }
 
 void TfrmMain::miGen_ConnectClick() {
@@ -469,7 +465,7 @@ void TfrmMain::RestoreAfterLoss() {
         frame->ShowOutputColor();
     }
     UpdateChannels();
-    StatBarMain->showMessage(QStringLiteral("Связь с генератором восстановлена"));
+    StatBarMain->showMessage(tr("Связь с генератором восстановлена"));
 }
 
 void TfrmMain::miExitClick() {
@@ -501,8 +497,7 @@ void TfrmMain::act_UpdateChlsExecute() {
     const TFocusRestorer restore(focused);
     StatBarMain->clearMessage();
     if (!Gen->GetActive())
-        StatBarMain->showMessage(
-            QStringLiteral("Генератор не подключён: параметры каналов не отправлены"));
+        StatBarMain->showMessage(tr("Генератор не подключён: параметры каналов не отправлены"));
     UpdateChannels();
 }
 
@@ -539,8 +534,8 @@ void TfrmMain::act_HvwebPageExecute() {
     const QUrl url(QString::fromLatin1(kMakerWebAddress));
     if (OpenUrl(url)) return;
     TMessageBox::Show(this,
-                      QStringLiteral("Не удалось открыть домашнюю страницу: не найден веб-браузер."
-                                     "\nАдрес страницы: %1")
+                      tr("Не удалось открыть домашнюю страницу: не найден веб-браузер."
+                         "\nАдрес страницы: %1")
                           .arg(url.toString()),
                       act_HvwebPage->iconText(), miWarning, mbOK);
 }

@@ -1,6 +1,7 @@
 #include "ui/frmSetupCells.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +28,7 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("Ячейки настроек");
+const QString kCaption = QCoreApplication::translate("TfrmSetupCells", "Ячейки настроек");
 
 enum TColumn { colCell, colSaved };
 
@@ -48,18 +49,18 @@ TfrmSetupCells::TfrmSetupCells(TSetupFiles* files, std::string optionsFolder, QW
     lvCells = NewNamed<QTreeWidget>("lvCells", this);
     lvCells->setRootIsDecorated(false);
     lvCells->setAllColumnsShowFocus(true);
-    lvCells->setHeaderLabels({QStringLiteral("Ячейка"), QStringLiteral("Сохранена")});
+    lvCells->setHeaderLabels({tr("Ячейка"), tr("Сохранена")});
     lvCells->header()->setSectionResizeMode(colCell, QHeaderView::ResizeToContents);
     lvCells->header()->setStretchLastSection(true);
-    lvCells->setStatusTip(QStringLiteral("Ячейки 0–9: те же, что у команд *SAV и *RCL"));
+    lvCells->setStatusTip(tr("Ячейки 0–9: те же, что у команд *SAV и *RCL"));
     for (int cell = 0; cell < kSetupCellCount; ++cell)
         new QTreeWidgetItem(lvCells, {QString::number(cell)});
 
-    btnSave = NewNamed<QPushButton>("btnSave", QStringLiteral("&Сохранить в ячейку"), this);
-    btnSave->setToolTip(QStringLiteral("Сохранить настройки панелей в выбранную ячейку"));
-    btnOpen = NewNamed<QPushButton>("btnOpen", QStringLiteral("&Загрузить из ячейки"), this);
-    btnOpen->setToolTip(QStringLiteral("Загрузить настройки из выбранной ячейки"));
-    btnClose = NewNamed<QPushButton>("btnClose", QStringLiteral("Закрыть"), this);
+    btnSave = NewNamed<QPushButton>("btnSave", tr("&Сохранить в ячейку"), this);
+    btnSave->setToolTip(tr("Сохранить настройки панелей в выбранную ячейку"));
+    btnOpen = NewNamed<QPushButton>("btnOpen", tr("&Загрузить из ячейки"), this);
+    btnOpen->setToolTip(tr("Загрузить настройки из выбранной ячейки"));
+    btnClose = NewNamed<QPushButton>("btnClose", tr("Закрыть"), this);
 
     auto* buttons = NewNamed<QVBoxLayout>("layButtons");
     buttons->addWidget(btnSave);
@@ -90,9 +91,8 @@ TfrmSetupCells::TfrmSetupCells(TSetupFiles* files, std::string optionsFolder, QW
 
 QAction* TfrmSetupCells::NewMenuAction(QWidget* window, TSetupFiles* files,
                                        const TZyAppOptionsRepository& rep) {
-    QAction* action =
-        NewAction(window, "act_SetupCells", QStringLiteral("&Ячейки настроек…"),
-                  QStringLiteral("Ячейки настроек|Сохранение и загрузка настроек в ячейках 0–9"));
+    QAction* action = NewAction(window, "act_SetupCells", tr("&Ячейки настроек…"),
+                                tr("Ячейки настроек|Сохранение и загрузка настроек в ячейках 0–9"));
     Bind(action, &QAction::triggered, window, [window, files, rep = &rep] {
         // A value being typed goes with the set-up, as with "Сохранить настройки".
         ValidateFocusedEdit();
@@ -118,7 +118,7 @@ void TfrmSetupCells::ShowCells() {
     for (int cell = 0; cell < kSetupCellCount; ++cell) {
         const QString path = CellPath(cell);
         TCellState state = csEmpty;
-        QString text = QStringLiteral("пусто");
+        QString text = tr("пусто");
         QString why;
         if (QFileInfo(path).exists()) {
             // Read whole, as an open would: a cell that would be refused is
@@ -130,7 +130,7 @@ void TfrmSetupCells::ShowCells() {
                 why = ShowError(e);
             }
             state = why.isEmpty() ? csSaved : csDamaged;
-            text = why.isEmpty() ? SavedTime(path) : QStringLiteral("повреждена");
+            text = why.isEmpty() ? SavedTime(path) : tr("повреждена");
         }
         QTreeWidgetItem* item = lvCells->topLevelItem(cell);
         item->setData(colCell, Qt::UserRole, state);
@@ -145,20 +145,18 @@ bool TfrmSetupCells::SaveCell(int cell) {
     const TCellState state = CellState(cell);
     if (state != csEmpty) {
         const QString question =
-            state == csSaved
-                ? QStringLiteral("В ячейке %1 уже есть настройки, сохранённые %2.\nЗаменить их?")
-                      .arg(cell)
-                      .arg(SavedTime(path))
-                : QStringLiteral("Ячейка %1 повреждена.\nЗаменить её?").arg(cell);
+            state == csSaved ? tr("В ячейке %1 уже есть настройки, сохранённые %2.\nЗаменить их?")
+                                   .arg(cell)
+                                   .arg(SavedTime(path))
+                             : tr("Ячейка %1 повреждена.\nЗаменить её?").arg(cell);
         if (TMessageBox::Show(this, question, kCaption, miQuestion, mbYesNo) != mrYes) return false;
     }
     try {
         MakeSetupCellFolder(folder_);
     } catch (const Exception& e) {
         TMessageBox::Show(
-            this,
-            QStringLiteral("Не удалось сохранить настройки в файл\n%1\n%2").arg(path, ShowError(e)),
-            QStringLiteral("Настройки генератора"), miError);
+            this, tr("Не удалось сохранить настройки в файл\n%1\n%2").arg(path, ShowError(e)),
+            tr("Настройки генератора"), miError);
         return false;
     }
     const bool saved = files_->SaveSetup(path);
