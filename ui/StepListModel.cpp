@@ -225,10 +225,8 @@ Qt::ItemFlags TStepListModel::flags(const QModelIndex& index) const {
     return f;
 }
 
-QVariant TStepListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
-    if (orientation == Qt::Vertical) return section + 1;
-    switch (static_cast<TStepColumn>(section)) {
+QString TStepListModel::ColumnTitle(int column) {
+    switch (static_cast<TStepColumn>(column)) {
         case TStepColumn::Dwell:
             return tr("Время, мс");
         case TStepColumn::FreqA:
@@ -246,6 +244,13 @@ QVariant TStepListModel::headerData(int section, Qt::Orientation orientation, in
         default:
             return {};
     }
+}
+
+QVariant TStepListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation == Qt::Vertical) return section + 1;
+    // The unit on a line of its own keeps the seven columns narrow.
+    return ColumnTitle(section).replace(QStringLiteral(", "), QStringLiteral(",\n"));
 }
 
 bool TStepListModel::insertRows(int row, int count, const QModelIndex& parent) {

@@ -50,6 +50,9 @@ class TStepListModel : public QAbstractTableModel {
     void ClearEffectiveDwells();
     std::optional<double> EffectiveDwell(std::size_t row) const;
 
+    // A column's title with its unit ("Частота A, кГц").
+    static QString ColumnTitle(int column);
+
     // Reads a cell as typed: empty, a number, or nothing when it is no
     // number. Either "." or "," is taken as the decimal point.
     static std::optional<std::optional<double>> ParseCell(const QString& text);

@@ -57,7 +57,7 @@ TfrmStepFill::TfrmStepFill(TStepListModel* model, int column, std::size_t firstR
 
     cmbColumn = NewNamed<QComboBox>("cmbColumn", this);
     for (int c = 0; c < model_->columnCount(); ++c)
-        cmbColumn->addItem(model_->headerData(c, Qt::Horizontal).toString());
+        cmbColumn->addItem(TStepListModel::ColumnTitle(c));
     cmbColumn->setCurrentIndex(column >= 0 && column < cmbColumn->count() ? column : 0);
 
     spnFirstRow = NewNamed<QSpinBox>("spnFirstRow", this);

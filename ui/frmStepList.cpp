@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "gen4/ZyGen4.h"
@@ -124,8 +125,17 @@ void TfrmStepList::BuildLayout() {
     tblSteps->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                               QAbstractItemView::AnyKeyPressed);
     tblSteps->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    tblSteps->horizontalHeader()->setMinimumSectionSize(
-        tblSteps->fontMetrics().horizontalAdvance(tr("Частота A, кГц")) + 16);
+    // Every column as wide as its title's widest line, the table no narrower
+    // than all of them.
+    int section = 0;
+    for (int c = 0; c < model_->columnCount(); ++c)
+        for (const QString& line :
+             model_->headerData(c, Qt::Horizontal).toString().split(QLatin1Char('\n')))
+            section = std::max(section, tblSteps->fontMetrics().horizontalAdvance(line) + 16);
+    tblSteps->horizontalHeader()->setMinimumSectionSize(section);
+    tblSteps->setMinimumWidth(section * model_->columnCount() +
+                              tblSteps->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
+                              2 * tblSteps->frameWidth() + 4);
     tblSteps->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     tblSteps->installEventFilter(this);
     tblSteps->setStatusTip(
@@ -151,7 +161,6 @@ void TfrmStepList::BuildLayout() {
     btnStop = NewNamed<QPushButton>("btnStop", tr("Стоп"), this);
     btnStop->setToolTip(tr("Закончить воспроизведение; значения последней строки остаются"));
     prgSteps = NewNamed<QProgressBar>("prgSteps", this);
-    prgSteps->setFormat(tr("%v из %m"));
     lblTime = NewNamed<QLabel>("lblTime", this);
 
     auto* edit = NewNamed<QHBoxLayout>("layEdit");
@@ -526,12 +535,21 @@ void TfrmStepList::ShowProgress() {
     const bool playing = player_->Playing();
     const std::size_t total = player_->StepsTotal();
     const std::size_t done = player_->StepsDone();
-    if (playing && total == 0) {
+    const auto steps = [](std::size_t n) {
+        return static_cast<int>(std::min<std::size_t>(n, std::numeric_limits<int>::max()));
+    };
+    if (total == 0 && playing && !player_->Paused()) {
         // Until stopped: no end to measure against.
         prgSteps->setRange(0, 0);
+    } else if (total == 0) {
+        // Paused or stopped: the steps played so far.
+        prgSteps->setRange(0, std::max(steps(done), 1));
+        prgSteps->setValue(steps(done));
+        prgSteps->setFormat(tr("Выполнено шагов: %1").arg(done));
     } else {
-        prgSteps->setRange(0, static_cast<int>(std::max<std::size_t>(total, 1)));
-        prgSteps->setValue(static_cast<int>(std::min(done, std::max<std::size_t>(total, 1))));
+        prgSteps->setRange(0, steps(total));
+        prgSteps->setValue(steps(std::min(done, total)));
+        prgSteps->setFormat(tr("%v из %m"));
     }
     // Before the first run the bar says nothing.
     prgSteps->setTextVisible(playing || done > 0);

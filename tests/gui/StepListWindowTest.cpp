@@ -458,8 +458,13 @@ TEST_F(StepListWindowTest, RaisedDwellRefusalAndLinkLoss) {
     EXPECT_FALSE(w->Model()->EffectiveDwell(1));  // a long dwell is not raised
     EXPECT_EQ(Shown(w, 1, kDwell), QStringLiteral("100000"));
 
+    // Paused, and after the end, the bar counts the steps played.
+    w->PauseList();
+    EXPECT_EQ(w->prgSteps->text(), QStringLiteral("Выполнено шагов: 2"));
+    ASSERT_TRUE(w->StartList());
     frm->SetGenActive(false);
     EXPECT_FALSE(w->Player().Playing());
+    EXPECT_EQ(w->prgSteps->text(), QStringLiteral("Выполнено шагов: 2"));
     EXPECT_FALSE(CarrierReadOnly(A()));
     EXPECT_FALSE(CarrierReadOnly(B()));
     EXPECT_FALSE(frm->StatBarMain->currentMessage().startsWith(QStringLiteral("Воспроизводится")));
