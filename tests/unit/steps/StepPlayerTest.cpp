@@ -344,6 +344,13 @@ TEST_F(StepPlayerTest, OneUndoRestoresTheSetUpBeforeTheRun) {
     Cycle([&] { A().Set_sinFrequency(777); });
     const std::size_t steps = history.Steps().size();
     const TWire before = Wire(0);
+    // A run that ends on the set-up it began with leaves no step (its rows
+    // stay below the sweep's top, which a higher carrier would raise).
+    Start(ListOf({{20.0, 500.0}, {20.0, 777.0}}));
+    Run(500);
+    ASSERT_FALSE(player.Playing());
+    EXPECT_EQ(history.Steps().size(), steps);
+    EXPECT_EQ(history.Position(), steps - 1);
     for (bool shortPath : {false, true}) {
         SCOPED_TRACE(shortPath ? "short carrier path" : "full cycle");
         gen->SetCarrierWithoutReset(shortPath);
