@@ -21,12 +21,16 @@
 namespace {
 
 // Arguments the run may take: files only in the scratch folder, waits of at
-// most 9999 simulated milliseconds, and no server.
+// most 9999 simulated milliseconds, step lists played at most 99 times, and
+// no server.
 bool Harmless(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i].find('/') != std::string::npos) return false;
         if (args[i].rfind("--serve", 0) == 0) return false;
         if (args[i] == "wait" && i + 1 < args.size() && args[i + 1].size() > 4) return false;
+        if (args[i] == "list" && i + 2 < args.size() && args[i + 2].size() > 2 &&
+            args[i + 2].find_first_not_of("0123456789") == std::string::npos)
+            return false;
     }
     return true;
 }
