@@ -192,6 +192,13 @@ TEST_F(StepListWindowTest, EditChecksCellsAndMarksTheRefused) {
     EXPECT_FALSE(w->lblFault->isVisibleTo(w));
     EXPECT_FALSE(w->Model()->FirstFault());
 
+    // F1 asks for the window's help page.
+    help.clear();
+    w->findChild<QAction*>(QStringLiteral("actHelp"))->trigger();
+    ASSERT_FALSE(help.empty());
+    EXPECT_EQ(help[0].command, HH_HELP_CONTEXT);
+    EXPECT_EQ(help[0].data, static_cast<uintptr_t>(TfrmStepList::HelpContext));
+
     // A row is added below the current one.
     w->tblSteps->setCurrentIndex(w->Model()->index(0, kFreqA));
     w->btnAddRow->click();
