@@ -57,18 +57,29 @@ std::variant<std::vector<double>, TFillFault> StepFillValues(const TStepFill& fi
     return out;
 }
 
-std::string FillFaultText(TFillFault f) {
+TText FillFaultMessage(TFillFault f) {
     switch (f) {
         case TFillFault::NotFinite:
-            return "Начало, конец и шаг должны быть числами";
+            return {"StepFill",
+                    QT_TRANSLATE_NOOP("StepFill", "Начало, конец и шаг должны быть числами")};
         case TFillFault::Points:
-            return "Число точек должно быть от 2 до " + std::to_string(kMaxFillPoints);
+            return {"StepFill",
+                    QT_TRANSLATE_NOOP("StepFill", "Число точек должно быть от 2 до %1"),
+                    {TTextArg::Number(static_cast<double>(kMaxFillPoints))}};
         case TFillFault::Step:
-            return "Шаг должен быть больше 0 (в логарифмическом масштабе — множитель больше 1)";
+            return {"StepFill", QT_TRANSLATE_NOOP("StepFill",
+                                                  "Шаг должен быть больше 0 (в логарифмическом "
+                                                  "масштабе — множитель больше 1)")};
         case TFillFault::LogZero:
-            return "В логарифмическом масштабе начало и конец должны быть одного знака, не 0";
+            return {"StepFill", QT_TRANSLATE_NOOP("StepFill",
+                                                  "В логарифмическом масштабе начало и конец "
+                                                  "должны быть одного знака, не 0")};
     }
     return {};
+}
+
+std::string FillFaultText(TFillFault f) {
+    return FillFaultMessage(f).Russian();
 }
 
 std::string FillFaultTextEnglish(TFillFault f) {

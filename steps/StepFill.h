@@ -37,7 +37,9 @@ enum class TFillFault : int32_t {
 
 // The values of a fill, `from` first and `to` last, exactly.
 std::variant<std::vector<double>, TFillFault> StepFillValues(const TStepFill& fill);
-// The fault as the window says it, and in English for zygen4.
+// The fault as the window says it (FillFaultText: that in Russian), and in
+// English for zygen4.
+TText FillFaultMessage(TFillFault f);
 std::string FillFaultText(TFillFault f);
 std::string FillFaultTextEnglish(TFillFault f);
 

@@ -86,18 +86,22 @@ double TStepList::DwellAt(std::size_t i) const {
     return 0.0;
 }
 
-std::string StepColumnName(TStepColumn c) {
+TText StepColumnTitle(TStepColumn c) {
     switch (QuantityOf(c)) {
         case qDwell:
-            return "Время";
+            return {"StepList", QT_TRANSLATE_NOOP("StepList", "Время")};
         case qFreq:
-            return std::string("Частота ") + Channel(c);
+            return {"StepList", QT_TRANSLATE_NOOP("StepList", "Частота %1"), {Channel(c)}};
         case qLevel:
-            return std::string("Уровень ") + Channel(c);
+            return {"StepList", QT_TRANSLATE_NOOP("StepList", "Уровень %1"), {Channel(c)}};
         case qPhase:
-            return std::string("Фаза ") + Channel(c);
+            return {"StepList", QT_TRANSLATE_NOOP("StepList", "Фаза %1"), {Channel(c)}};
     }
     return {};
+}
+
+std::string StepColumnName(TStepColumn c) {
+    return StepColumnTitle(c).Russian();
 }
 
 std::string StepColumnNameEnglish(TStepColumn c) {
@@ -117,7 +121,6 @@ std::string StepColumnNameEnglish(TStepColumn c) {
 namespace {
 
 struct TRangeText {
-    const char* unit;
     const char* unitEnglish;
     std::string range;
     std::string rangeEnglish;
@@ -128,81 +131,140 @@ TRangeText RangeOf(TStepColumn c) {
     switch (QuantityOf(c)) {
         case qDwell:
             std::snprintf(hi, sizeof hi, "%.0f", kMaxDwellMs);
-            return {" мс", " ms", std::string("0…") + hi, std::string("0..") + hi};
+            return {" ms", std::string("0…") + hi, std::string("0..") + hi};
         case qFreq:
             std::snprintf(hi, sizeof hi, "%.0f", TZyGen4Channel::kMaxFrequency);
-            return {" кГц", " kHz", std::string("0…") + hi, std::string("0..") + hi};
+            return {" kHz", std::string("0…") + hi, std::string("0..") + hi};
         case qLevel:
-            return {" дБ", " dB", "…0", "..0"};
+            return {" dB", "…0", "..0"};
         case qPhase:
             std::snprintf(hi, sizeof hi, "%.0f", TZyGen4Channel::kPhaseLimit);
-            return {"°", " deg", std::string("[0…") + hi + ")", std::string("[0..") + hi + ")"};
+            return {" deg", std::string("[0…") + hi + ")", std::string("[0..") + hi + ")"};
     }
     return {};
 }
 
 // The column's name inside a sentence: "частота A".
-std::string NameInText(TStepColumn c) {
+TText NameInText(TStepColumn c) {
     switch (QuantityOf(c)) {
         case qDwell:
-            return "время";
+            return {"StepList", QT_TRANSLATE_NOOP("StepList", "время")};
         case qFreq:
-            return std::string("частота ") + Channel(c);
+            return {"StepList", QT_TRANSLATE_NOOP("StepList", "частота %1"), {Channel(c)}};
         case qLevel:
-            return std::string("уровень ") + Channel(c);
+            return {"StepList", QT_TRANSLATE_NOOP("StepList", "уровень %1"), {Channel(c)}};
         case qPhase:
-            return std::string("фаза ") + Channel(c);
+            return {"StepList", QT_TRANSLATE_NOOP("StepList", "фаза %1"), {Channel(c)}};
     }
     return {};
 }
 
-std::string Where(const TStepFault& f, bool english) {
+// Where the fault is, for the window: "Строка 3, столбец 2 (частота A)";
+// nothing when the fault names no place.
+std::optional<TText> Place(const TStepFault& f) {
+    const TTextArg row = TTextArg::Number(static_cast<double>(f.row));
+    const TTextArg column = TTextArg::Number(static_cast<double>(f.column));
+    const auto text = [](const char* source, std::vector<TTextArg> args) {
+        return TText("StepList", source, std::move(args));
+    };
+    if (f.what) {
+        const TText name = NameInText(*f.what);
+        if (f.row && f.column)
+            return text(QT_TRANSLATE_NOOP("StepList", "Строка %1, столбец %2 (%3)"),
+                        {row, column, name});
+        if (f.row) return text(QT_TRANSLATE_NOOP("StepList", "Строка %1 (%2)"), {row, name});
+        if (f.column) return text(QT_TRANSLATE_NOOP("StepList", "Столбец %1 (%2)"), {column, name});
+        return text(QT_TRANSLATE_NOOP("StepList", " (%1)"), {name});
+    }
+    if (f.row && f.column)
+        return text(QT_TRANSLATE_NOOP("StepList", "Строка %1, столбец %2"), {row, column});
+    if (f.row) return text(QT_TRANSLATE_NOOP("StepList", "Строка %1"), {row});
+    if (f.column) return text(QT_TRANSLATE_NOOP("StepList", "Столбец %1"), {column});
+    return std::nullopt;
+}
+
+// Where the fault is, in zygen4's English: "row 3, column 2 (A frequency)".
+std::string WhereEnglish(const TStepFault& f) {
     std::string s;
-    if (f.row) s += (english ? "row " : "Строка ") + std::to_string(f.row);
+    if (f.row) s += "row " + std::to_string(f.row);
     if (f.column) {
         if (!s.empty()) s += ", ";
-        s += (english ? (f.row ? "column " : "Column ") : (f.row ? "столбец " : "Столбец ")) +
-             std::to_string(f.column);
+        s += (f.row ? "column " : "Column ") + std::to_string(f.column);
     }
-    if (f.what) s += " (" + (english ? StepColumnNameEnglish(*f.what) : NameInText(*f.what)) + ")";
+    if (f.what) s += " (" + StepColumnNameEnglish(*f.what) + ")";
     return s;
 }
 
 }  // namespace
 
-std::string StepFaultText(const TStepFault& f) {
-    const std::string where = Where(f, false);
-    const std::string at = where.empty() ? std::string() : where + ": ";
+TText StepFaultMessage(const TStepFault& f) {
+    // Each sentence comes with the fault's place in front and without it.
+    const std::optional<TText> place = Place(f);
+    const auto text = [&place](const char* placed, const char* alone, std::vector<TTextArg> args) {
+        if (!place) return TText("StepList", alone, std::move(args));
+        args.insert(args.begin(), *place);
+        return TText("StepList", placed, std::move(args));
+    };
     switch (f.kind) {
         case TStepFault::fkNumber:
-            return at + "«" + f.value + "» — не число";
+            return text(QT_TRANSLATE_NOOP("StepList", "%1: «%2» — не число"),
+                        QT_TRANSLATE_NOOP("StepList", "«%1» — не число"), {f.value});
         case TStepFault::fkRange: {
-            const TRangeText r = RangeOf(f.what.value_or(TStepColumn::Dwell));
-            return at + f.value + r.unit + " вне диапазона " + r.range;
+            const std::vector<TTextArg> args = {f.value,
+                                                RangeOf(f.what.value_or(TStepColumn::Dwell)).range};
+            switch (QuantityOf(f.what.value_or(TStepColumn::Dwell))) {
+                case qDwell:
+                    return text(QT_TRANSLATE_NOOP("StepList", "%1: %2 мс вне диапазона %3"),
+                                QT_TRANSLATE_NOOP("StepList", "%1 мс вне диапазона %2"), args);
+                case qFreq:
+                    return text(QT_TRANSLATE_NOOP("StepList", "%1: %2 кГц вне диапазона %3"),
+                                QT_TRANSLATE_NOOP("StepList", "%1 кГц вне диапазона %2"), args);
+                case qLevel:
+                    return text(QT_TRANSLATE_NOOP("StepList", "%1: %2 дБ вне диапазона %3"),
+                                QT_TRANSLATE_NOOP("StepList", "%1 дБ вне диапазона %2"), args);
+                case qPhase:
+                    return text(QT_TRANSLATE_NOOP("StepList", "%1: %2° вне диапазона %3"),
+                                QT_TRANSLATE_NOOP("StepList", "%1° вне диапазона %2"), args);
+            }
+            return {};
         }
         case TStepFault::fkExtraCell:
-            return at + "лишняя ячейка «" + f.value + "»";
+            return text(QT_TRANSLATE_NOOP("StepList", "%1: лишняя ячейка «%2»"),
+                        QT_TRANSLATE_NOOP("StepList", "лишняя ячейка «%1»"), {f.value});
         case TStepFault::fkHeader:
-            return at + "неизвестный столбец «" + f.value + "»";
+            return text(QT_TRANSLATE_NOOP("StepList", "%1: неизвестный столбец «%2»"),
+                        QT_TRANSLATE_NOOP("StepList", "неизвестный столбец «%1»"), {f.value});
         case TStepFault::fkDuplicate:
-            return at + "столбец «" + f.value + "» уже был";
+            return text(QT_TRANSLATE_NOOP("StepList", "%1: столбец «%2» уже был"),
+                        QT_TRANSLATE_NOOP("StepList", "столбец «%1» уже был"), {f.value});
         case TStepFault::fkTooLarge:
-            if (f.row) return "Строк больше " + std::to_string(kMaxStepRows);
-            return "Файл слишком велик";
+            if (f.row)
+                return {"StepList",
+                        QT_TRANSLATE_NOOP("StepList", "Строк больше %1"),
+                        {TTextArg::Number(static_cast<double>(kMaxStepRows))}};
+            return {"StepList", QT_TRANSLATE_NOOP("StepList", "Файл слишком велик")};
         case TStepFault::fkRead:
-            return "Не удалось прочитать файл: " + FileCauseText(FileCauseOf(f.path, f.err), f.err);
+            return {"StepList",
+                    QT_TRANSLATE_NOOP("StepList", "Не удалось прочитать файл: %1"),
+                    {FileCauseMessage(FileCauseOf(f.path, f.err), f.err)}};
         case TStepFault::fkWrite:
-            return "Не удалось записать файл: " + FileCauseText(FileCauseOf(f.path, f.err), f.err);
+            return {"StepList",
+                    QT_TRANSLATE_NOOP("StepList", "Не удалось записать файл: %1"),
+                    {FileCauseMessage(FileCauseOf(f.path, f.err), f.err)}};
         case TStepFault::fkEmpty:
-            return "В списке нет ни одного шага";
+            return {"StepList", QT_TRANSLATE_NOOP("StepList", "В списке нет ни одного шага")};
         case TStepFault::fkNotConnected:
-            return "Генератор не подключён";
+            return {"StepList", QT_TRANSLATE_NOOP("StepList", "Генератор не подключён")};
     }
     return {};
 }
 
+std::string StepFaultText(const TStepFault& f) {
+    return StepFaultMessage(f).Russian();
+}
+
 std::string StepFaultTextEnglish(const TStepFault& f) {
-    const std::string where = Where(f, true);
+    const std::string where = WhereEnglish(f);
     const std::string at = where.empty() ? std::string() : where + ": ";
     switch (f.kind) {
         case TStepFault::fkNumber:

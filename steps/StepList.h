@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Text.h"
+
 // The columns of a step list: the dwell, then per channel its carrier's
 // frequency (kHz, as the channel's Frequency), level (dB of full scale, as the
 // window shows it) and phase (degrees).
@@ -81,13 +83,16 @@ class TStepList {
 // ("1.5", "200000", "0.0001").
 std::string StepNumberText(double v);
 
-// The column's name as the window's table and the messages give it
-// ("Частота A") and in English ("A frequency").
+// The column's name as the window's table gives it ("Частота A";
+// StepColumnName: that in Russian) and in English ("A frequency").
+TText StepColumnTitle(TStepColumn c);
 std::string StepColumnName(TStepColumn c);
 std::string StepColumnNameEnglish(TStepColumn c);
 
 // The fault as the window says it: "Строка 3, столбец 2 (частота A): 300000
-// кГц вне диапазона 0…200000", and in zygen4's English ("row 3, column 2 (A
-// frequency): 300000 kHz out of range 0..200000").
+// кГц вне диапазона 0…200000" (StepFaultText: that in Russian), and in
+// zygen4's English ("row 3, column 2 (A frequency): 300000 kHz out of range
+// 0..200000").
+TText StepFaultMessage(const TStepFault& f);
 std::string StepFaultText(const TStepFault& f);
 std::string StepFaultTextEnglish(const TStepFault& f);
