@@ -92,43 +92,43 @@
     <name>FileCause</name>
     <message>
         <source>файл или папка не найдены</source>
-        <translation type="unfinished"></translation>
+        <translation>no such file or folder</translation>
     </message>
     <message>
         <source>нет прав доступа</source>
-        <translation type="unfinished"></translation>
+        <translation>permission denied</translation>
     </message>
     <message>
         <source>это папка, а не файл</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a folder, not a file</translation>
     </message>
     <message>
         <source>это не обычный файл (канал или устройство)</source>
-        <translation type="unfinished"></translation>
+        <translation>not a regular file (a pipe or a device)</translation>
     </message>
     <message>
         <source>диск доступен только для чтения</source>
-        <translation type="unfinished"></translation>
+        <translation>the disk is read-only</translation>
     </message>
     <message>
         <source>на диске недостаточно места</source>
-        <translation type="unfinished"></translation>
+        <translation>not enough space on the disk</translation>
     </message>
     <message>
         <source>превышена дисковая квота</source>
-        <translation type="unfinished"></translation>
+        <translation>disk quota exceeded</translation>
     </message>
     <message>
         <source>превышен допустимый размер файла</source>
-        <translation type="unfinished"></translation>
+        <translation>file size limit exceeded</translation>
     </message>
     <message>
         <source>ошибка ввода-вывода</source>
-        <translation type="unfinished"></translation>
+        <translation>input/output error</translation>
     </message>
     <message>
         <source>системная ошибка %1</source>
-        <translation type="unfinished"></translation>
+        <translation>system error %1</translation>
     </message>
 </context>
 <context>
@@ -523,12 +523,13 @@
     <name>IniFile</name>
     <message>
         <source>Не удалось записать файл параметров %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write the options file %1</translation>
     </message>
     <message>
         <source>Не удалось записать файл параметров %1
 Причина: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write the options file %1
+Reason: %2</translation>
     </message>
 </context>
 <context>
@@ -589,90 +590,93 @@
     <name>SettingsFile</name>
     <message>
         <source>Ошибка при записи файла настроек: неверная длина записи</source>
-        <translation type="unfinished"></translation>
+        <translation>Error writing the settings file: wrong record length</translation>
     </message>
     <message>
         <source>Файл не является файлом настроек генератора</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is not a generator settings file</translation>
     </message>
     <message>
         <source>Файл настроек обрывается в заголовке</source>
-        <translation type="unfinished"></translation>
+        <translation>The settings file ends within its header</translation>
     </message>
     <message>
         <source>Версия файла настроек %1 не поддерживается (нужна %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings file version %1 is not supported (version %2 is required)</translation>
     </message>
     <message>
         <source>Файл настроек повреждён: в нём %1 байт из %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The settings file is damaged: it holds %1 of %2 bytes</translation>
     </message>
     <message>
         <source>Файл настроек повреждён: в нём есть нечисловое или бесконечное значение</source>
-        <translation type="unfinished"></translation>
+        <translation>The settings file is damaged: it holds a value that is not a number or is infinite</translation>
     </message>
     <message>
         <source>Поле %1: %2 вне списка значений %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Field %1: %2 is not one of the values %3</translation>
     </message>
     <message>
         <source>Поле %1: %2 Гц вне диапазона %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Field %1: %2 Hz is outside the range %3</translation>
     </message>
     <message>
         <source>Поле %1: %2 кГц вне диапазона %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Field %1: %2 kHz is outside the range %3</translation>
     </message>
     <message>
         <source>Поле %1: %2 МГц вне диапазона %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Field %1: %2 MHz is outside the range %3</translation>
     </message>
     <message>
         <source>Поле %1: %2 % вне диапазона %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Field %1: %2 % is outside the range %3</translation>
     </message>
     <message>
         <source>Поле %1: %2° вне диапазона %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Field %1: %2° is outside the range %3</translation>
     </message>
     <message>
         <source>Поле %1: %2 мс вне диапазона %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Field %1: %2 ms is outside the range %3</translation>
     </message>
     <message>
         <source>Поле %1: %2 мкс вне диапазона %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Field %1: %2 µs is outside the range %3</translation>
     </message>
     <message>
         <source>Поле %1: %2 нс вне диапазона %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Field %1: %2 ns is outside the range %3</translation>
     </message>
     <message>
         <source>Поле %1: %2 вне диапазона %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Field %1: %2 is outside the range %3</translation>
     </message>
     <message>
         <source>Ошибка при чтении файла
 Причина: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error reading the file
+Reason: %1</translation>
     </message>
     <message>
         <source>Ошибка при открытии файла
 Причина: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error opening the file
+Reason: %1</translation>
     </message>
     <message>
         <source>Ошибка при записи файла настроек</source>
-        <translation type="unfinished"></translation>
+        <translation>Error writing the settings file</translation>
     </message>
     <message>
         <source>Ошибка при записи файла настроек. Файл не сохранён, прежний файл не изменён.
 Причина: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error writing the settings file. The file was not saved; the previous file is unchanged.
+Reason: %1</translation>
     </message>
     <message>
         <source>Не удалось создать папку %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not create the folder %1</translation>
     </message>
 </context>
 <context>
@@ -962,170 +966,170 @@
     <name>StepFill</name>
     <message>
         <source>Начало, конец и шаг должны быть числами</source>
-        <translation type="unfinished"></translation>
+        <translation>Start, end and step must be numbers</translation>
     </message>
     <message>
         <source>Число точек должно быть от 2 до %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The number of points must be from 2 to %1</translation>
     </message>
     <message>
         <source>Шаг должен быть больше 0 (в логарифмическом масштабе — множитель больше 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>The step must be above 0 (on a logarithmic scale, a factor above 1)</translation>
     </message>
     <message>
         <source>В логарифмическом масштабе начало и конец должны быть одного знака, не 0</source>
-        <translation type="unfinished"></translation>
+        <translation>On a logarithmic scale, start and end must have the same sign and must not be 0</translation>
     </message>
 </context>
 <context>
     <name>StepList</name>
     <message>
         <source>Время</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwell</translation>
     </message>
     <message>
         <source>Частота %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency %1</translation>
     </message>
     <message>
         <source>Уровень %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Level %1</translation>
     </message>
     <message>
         <source>Фаза %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase %1</translation>
     </message>
     <message>
         <source>время</source>
-        <translation type="unfinished"></translation>
+        <translation>dwell</translation>
     </message>
     <message>
         <source>частота %1</source>
-        <translation type="unfinished"></translation>
+        <translation>frequency %1</translation>
     </message>
     <message>
         <source>уровень %1</source>
-        <translation type="unfinished"></translation>
+        <translation>level %1</translation>
     </message>
     <message>
         <source>фаза %1</source>
-        <translation type="unfinished"></translation>
+        <translation>phase %1</translation>
     </message>
     <message>
         <source>Строка %1, столбец %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Row %1, column %2 (%3)</translation>
     </message>
     <message>
         <source>Строка %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Row %1 (%2)</translation>
     </message>
     <message>
         <source>Столбец %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Column %1 (%2)</translation>
     </message>
     <message>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <source>Строка %1, столбец %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Row %1, column %2</translation>
     </message>
     <message>
         <source>Строка %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Row %1</translation>
     </message>
     <message>
         <source>Столбец %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Column %1</translation>
     </message>
     <message>
         <source>%1: «%2» — не число</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: “%2” is not a number</translation>
     </message>
     <message>
         <source>«%1» — не число</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is not a number</translation>
     </message>
     <message>
         <source>%1: %2 мс вне диапазона %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ms is outside the range %3</translation>
     </message>
     <message>
         <source>%1 мс вне диапазона %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms is outside the range %2</translation>
     </message>
     <message>
         <source>%1: %2 кГц вне диапазона %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 kHz is outside the range %3</translation>
     </message>
     <message>
         <source>%1 кГц вне диапазона %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kHz is outside the range %2</translation>
     </message>
     <message>
         <source>%1: %2 дБ вне диапазона %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 dB is outside the range %3</translation>
     </message>
     <message>
         <source>%1 дБ вне диапазона %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dB is outside the range %2</translation>
     </message>
     <message>
         <source>%1: %2° вне диапазона %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2° is outside the range %3</translation>
     </message>
     <message>
         <source>%1° вне диапазона %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° is outside the range %2</translation>
     </message>
     <message>
         <source>%1: лишняя ячейка «%2»</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: extra cell “%2”</translation>
     </message>
     <message>
         <source>лишняя ячейка «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>extra cell “%1”</translation>
     </message>
     <message>
         <source>%1: неизвестный столбец «%2»</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: unknown column “%2”</translation>
     </message>
     <message>
         <source>неизвестный столбец «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown column “%1”</translation>
     </message>
     <message>
         <source>%1: столбец «%2» уже был</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: column “%2” is given twice</translation>
     </message>
     <message>
         <source>столбец «%1» уже был</source>
-        <translation type="unfinished"></translation>
+        <translation>column “%1” is given twice</translation>
     </message>
     <message>
         <source>Строк больше %1</source>
-        <translation type="unfinished"></translation>
+        <translation>More than %1 rows</translation>
     </message>
     <message>
         <source>Файл слишком велик</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is too large</translation>
     </message>
     <message>
         <source>Не удалось прочитать файл: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not read the file: %1</translation>
     </message>
     <message>
         <source>Не удалось записать файл: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write the file: %1</translation>
     </message>
     <message>
         <source>В списке нет ни одного шага</source>
-        <translation type="unfinished"></translation>
+        <translation>The list has no steps</translation>
     </message>
     <message>
         <source>Генератор не подключён</source>
-        <translation type="unfinished"></translation>
+        <translation>The generator is not connected</translation>
     </message>
 </context>
 <context>
@@ -1376,23 +1380,23 @@ Correct the signal level?</translation>
     <name>TZyGen4</name>
     <message>
         <source>Ошибка при записи команды в FTPort</source>
-        <translation type="unfinished"></translation>
+        <translation>Error writing a command to FTPort</translation>
     </message>
     <message>
         <source>Ошибка при записи данных в FTPort</source>
-        <translation type="unfinished"></translation>
+        <translation>Error writing data to FTPort</translation>
     </message>
     <message>
         <source>Ошибка при чтении данных из FTPort</source>
-        <translation type="unfinished"></translation>
+        <translation>Error reading data from FTPort</translation>
     </message>
     <message>
         <source>Переполнение делителя! (&gt; FF80 или &gt; FF00 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Divider overflow! (&gt; FF80 or &gt; FF00)</translation>
     </message>
     <message>
         <source>Невозможно создать таймер!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create a timer!</translation>
     </message>
 </context>
 <context>
