@@ -30,3 +30,11 @@ void Bind(Sender* sender, Signal signal, QObject* context, F f) {
 // "|" is the tooltip and the part after it the status-bar text. It is added
 // to the window, so its shortcut works wherever the window has the focus.
 QAction* NewAction(QWidget* window, const char* name, const QString& caption, const QString& hint);
+
+// Makes the label just before a control its buddy, so that a screen reader
+// names the control by the label: in a grid the label in the cell to the
+// control's left, in a row the label before it. Only controls that take the
+// focus by Tab and have no name yet (no accessible name, no label naming
+// them, no text of their own) get one; labels that name another control
+// stay as they are.
+void BuddyLabels(QWidget* root);

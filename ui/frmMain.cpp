@@ -369,9 +369,20 @@ void TfrmMain::FitWindow(const QSize& wanted) {
                       : QRect(geometry().topLeft(),
                               size.boundedTo(TWindowGeometry::AvailableClientSize(frame, areas)));
     };
+    // A window on view keeps the place the operator gave it unless its size
+    // changes.
+    const QSize before = size();
+    const auto place = [&](const QSize& size) {
+        if (isVisible() && size == before) return;
+        const QRect r = fit(size);
+        if (placed)
+            setGeometry(r);
+        else
+            resize(r.size());
+    };
     if (fit(designed).size() == designed) {
         setFixedSize(designed);
-        if (placed) setGeometry(fit(designed));
+        place(designed);
         return;
     }
     // Too large for the screen: resizable, up to the designed size with room
@@ -380,16 +391,11 @@ void TfrmMain::FitWindow(const QSize& wanted) {
     const QSize most = designed + QSize(bar, bar);
     setMinimumSize(minimumSizeHint().boundedTo(most));
     setMaximumSize(most);
-    const QSize size = (wanted.isValid() ? wanted
-                        : isVisible()    ? this->size()
-                                         : most)
-                           .boundedTo(most)
-                           .expandedTo(minimumSize());
-    const QRect r = fit(size);
-    if (placed)
-        setGeometry(r);
-    else
-        resize(r.size());
+    place((wanted.isValid() ? wanted
+           : isVisible()    ? before
+                            : most)
+              .boundedTo(most)
+              .expandedTo(minimumSize()));
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
@@ -405,6 +411,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 void TfrmMain::FormFirstPaint() {
     // Drawn, the window knows its frame: it is fitted again with it.
     FitWindow(size());
+    TWindowGeometry::FitToScreen(*this);
     // The connection's first frame pauses the program; done after the first
     // paint, it no longer keeps the window from being seen, and the window
     // shows the connected state at its next repaint.
