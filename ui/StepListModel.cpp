@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qtbind/InterfaceText.h"
 #include "steps/StepFill.h"
 #include "ui/FixDecimalSeparator.h"
 #include "ui/NumberText.h"
@@ -152,7 +153,7 @@ QVariant TStepListModel::data(const QModelIndex& index, int role) const {
             return CellText(row, column);
         case Qt::ToolTipRole:
             if (const auto fault = CellFault(index.row(), index.column()))
-                return QString::fromStdString(StepFaultText(*fault));
+                return ShowText(StepFaultMessage(*fault));
             if (raised)
                 return tr("Обновление строки заняло больше заданного времени: строка "
                           "действовала %1 мс")

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <variant>
 
+#include "qtbind/InterfaceText.h"
 #include "qtbind/MessageBox.h"
 #include "steps/StepFill.h"
 #include "ui/FixDecimalSeparator.h"
@@ -145,16 +146,14 @@ bool TfrmStepFill::Apply() {
     }
     const auto values = StepFillValues(fill);
     if (const auto* fault = std::get_if<TFillFault>(&values)) {
-        TMessageBox::Show(this, QString::fromStdString(FillFaultText(*fault)), windowTitle(),
-                          miError);
+        TMessageBox::Show(this, ShowText(FillFaultMessage(*fault)), windowTitle(), miError);
         return false;
     }
     const auto column = static_cast<TStepColumn>(cmbColumn->currentIndex());
     const auto first = static_cast<std::size_t>(spnFirstRow->value() - 1);
     if (const auto fault =
             model_->FillColumn(column, first, std::get<std::vector<double>>(values))) {
-        TMessageBox::Show(this, QString::fromStdString(StepFaultText(*fault)), windowTitle(),
-                          miError);
+        TMessageBox::Show(this, ShowText(StepFaultMessage(*fault)), windowTitle(), miError);
         return false;
     }
     return true;

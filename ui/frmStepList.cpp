@@ -27,6 +27,7 @@
 
 #include "gen4/ZyGen4.h"
 #include "qtbind/BusyCursor.h"
+#include "qtbind/InterfaceText.h"
 #include "qtbind/MessageBox.h"
 #include "steps/StepCsv.h"
 #include "steps/StepPlayer.h"
@@ -277,7 +278,7 @@ bool TfrmStepList::OpenFile(const QString& path) {
         TMessageBox::Show(
             this,
             tr("Не удалось открыть список шагов\n%1\n%2")
-                .arg(QDir::toNativeSeparators(path), QString::fromStdString(StepFaultText(*fault))),
+                .arg(QDir::toNativeSeparators(path), ShowText(StepFaultMessage(*fault))),
             Caption(), miError);
         return false;
     }
@@ -291,8 +292,7 @@ bool TfrmStepList::SaveFile(const QString& path) {
     tblSteps->setFocus(Qt::OtherFocusReason);
     if (const auto fault = model_->FirstFault()) {
         TMessageBox::Show(
-            this,
-            tr("Список шагов не сохранён: %1").arg(QString::fromStdString(StepFaultText(*fault))),
+            this, tr("Список шагов не сохранён: %1").arg(ShowText(StepFaultMessage(*fault))),
             Caption(), miError);
         return false;
     }
@@ -310,7 +310,7 @@ bool TfrmStepList::SaveFile(const QString& path) {
         TMessageBox::Show(
             this,
             tr("Не удалось сохранить список шагов\n%1\n%2")
-                .arg(QDir::toNativeSeparators(path), QString::fromStdString(StepFaultText(*fault))),
+                .arg(QDir::toNativeSeparators(path), ShowText(StepFaultMessage(*fault))),
             Caption(), miError);
         return false;
     }
@@ -332,10 +332,9 @@ bool TfrmStepList::StartList() {
     if (const auto fault = model_->FirstFault()) {
         tblSteps->setCurrentIndex(
             model_->index(static_cast<int>(fault->row) - 1, static_cast<int>(fault->column) - 1));
-        TMessageBox::Show(
-            this,
-            tr("Список шагов не запущен: %1").arg(QString::fromStdString(StepFaultText(*fault))),
-            Caption(), miError);
+        TMessageBox::Show(this,
+                          tr("Список шагов не запущен: %1").arg(ShowText(StepFaultMessage(*fault))),
+                          Caption(), miError);
         return false;
     }
     TStepPlayOptions opt;
@@ -367,10 +366,9 @@ bool TfrmStepList::StartList() {
     }
     if (fault) {
         model_->SetEditable(true);
-        TMessageBox::Show(
-            this,
-            tr("Список шагов не запущен: %1").arg(QString::fromStdString(StepFaultText(*fault))),
-            Caption(), miError);
+        TMessageBox::Show(this,
+                          tr("Список шагов не запущен: %1").arg(ShowText(StepFaultMessage(*fault))),
+                          Caption(), miError);
         return false;
     }
     if (player_->Playing()) {
@@ -501,7 +499,7 @@ void TfrmStepList::ShowFill() {
 
 void TfrmStepList::ShowFault() {
     const auto fault = model_->FirstFault();
-    lblFault->setText(fault ? QString::fromStdString(StepFaultText(*fault)) : QString());
+    lblFault->setText(fault ? ShowText(StepFaultMessage(*fault)) : QString());
     lblFault->setVisible(fault.has_value());
 }
 
