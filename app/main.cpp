@@ -182,6 +182,7 @@ int main(int argc, char** argv) {
     const QString optionsFile = OptionsFileName(QCoreApplication::applicationDirPath());
     InstallInterfaceLanguage(LanguageSetting(optionsFile), TranslationsFolder());
     TZyApplication::SetTitle(Title());
+    THtmlHelp::SetLanguage(InterfaceLanguage());
 
     QCommandLineParser parser;
     SetUpParser(parser);

@@ -66,6 +66,15 @@ bool InstallInterfaceLanguage(const QString& setting, const QString& folder) {
     return true;
 }
 
+void ResetInterfaceLanguage() {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        for (QTranslator* t : app->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    LanguageRef() = QStringLiteral("ru");
+}
+
 QString TranslationsFolder() {
     const QDir here(QCoreApplication::applicationDirPath());
     if (here.exists(QStringLiteral("translations")))

@@ -31,6 +31,11 @@ QLocale InterfaceLocale();
 // windows then speak Russian.
 bool InstallInterfaceLanguage(const QString& setting, const QString& folder);
 
+// Back to Russian without catalogues: removes the translators
+// InstallInterfaceLanguage installed (tests that try another language and go
+// on in Russian).
+void ResetInterfaceLanguage();
+
 // The folder of the program's catalogues: `translations/` beside the
 // executable as built, else the installed one relative to it.
 QString TranslationsFolder();

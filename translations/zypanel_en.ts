@@ -1319,6 +1319,41 @@ Correct the signal level?</translation>
     </message>
 </context>
 <context>
+    <name>TRemoteControl</name>
+    <message>
+        <source>SCPI: не удалось открыть %1:%2 (%3)</source>
+        <translation>SCPI: %1:%2 could not be opened (%3)</translation>
+    </message>
+    <message>
+        <source>Частота</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Фаза</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Амплитуда</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>SCPI: %1, клиент подключён</source>
+        <translation>SCPI: %1, client connected</translation>
+    </message>
+    <message>
+        <source>SCPI: %1, ждёт клиента</source>
+        <translation>SCPI: %1, waiting for a client</translation>
+    </message>
+    <message>
+        <source>SCPI: %1, клиент подключён; в сети не объявлен (%2)</source>
+        <translation>SCPI: %1, client connected; not announced on the network (%2)</translation>
+    </message>
+    <message>
+        <source>SCPI: %1, ждёт клиента; в сети не объявлен (%2)</source>
+        <translation>SCPI: %1, waiting for a client; not announced on the network (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TScpiServerPort</name>
     <message>
         <source>не загружается модуль %1: %2</source>
@@ -1337,6 +1372,220 @@ Correct the signal level?</translation>
     </message>
 </context>
 <context>
+    <name>TSetupFiles</name>
+    <message>
+        <source>Настройки генератора (*.zg4)</source>
+        <translation>Generator set-up (*.zg4)</translation>
+    </message>
+    <message>
+        <source>Настройки генератора</source>
+        <translation>Generator set-up</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть настройки…</source>
+        <translation>&amp;Open Set-up…</translation>
+    </message>
+    <message>
+        <source>Открыть настройки|Загрузка настроек генератора из файла</source>
+        <translation>Open Set-up|Load the generator set-up from a file</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить настройки</source>
+        <translation>&amp;Save Set-up</translation>
+    </message>
+    <message>
+        <source>Сохранить настройки|Сохранение настроек генератора в файл</source>
+        <translation>Save Set-up|Save the generator set-up in a file</translation>
+    </message>
+    <message>
+        <source>Сохранить настройки &amp;как…</source>
+        <translation>Save Set-up &amp;As…</translation>
+    </message>
+    <message>
+        <source>Сохранить настройки как|Сохранение настроек генератора в другой файл</source>
+        <translation>Save Set-up As|Save the generator set-up in another file</translation>
+    </message>
+    <message>
+        <source>&amp;Недавние файлы</source>
+        <translation>&amp;Recent Files</translation>
+    </message>
+    <message>
+        <source>Последние открытые и сохранённые файлы настроек</source>
+        <translation>The set-up files last opened and saved</translation>
+    </message>
+    <message>
+        <source>Открыть настройки</source>
+        <translation>Open Set-up</translation>
+    </message>
+    <message>
+        <source>Настройки загружены из %1</source>
+        <translation>Set-up loaded from %1</translation>
+    </message>
+    <message>
+        <source>Последние настройки не восстановлены: %1. Файл переименован в %2</source>
+        <translation>Last set-up not restored: %1. The file was renamed %2</translation>
+    </message>
+    <message>
+        <source>Последние настройки не восстановлены: %1</source>
+        <translation>Last set-up not restored: %1</translation>
+    </message>
+    <message>
+        <source>Восстановлены последние настройки; выходы выключены</source>
+        <translation>Last set-up restored; outputs off</translation>
+    </message>
+    <message>
+        <source>Сохранить настройки</source>
+        <translation>Save Set-up</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть настройки из файла
+%1
+%2</source>
+        <translation>The set-up could not be opened from the file
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Настройки загружены из %1; выходы включены</source>
+        <translation>Set-up loaded from %1; outputs on</translation>
+    </message>
+    <message>
+        <source>Настройки загружены из %1; выходы выключены</source>
+        <translation>Set-up loaded from %1; outputs off</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить настройки в файл
+%1
+%2</source>
+        <translation>The set-up could not be saved in the file
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Настройки сохранены в %1</source>
+        <translation>Set-up saved in %1</translation>
+    </message>
+    <message>
+        <source>Открыть настройки из этого файла</source>
+        <translation>Open the set-up from this file</translation>
+    </message>
+    <message>
+        <source>(нет)</source>
+        <translation>(none)</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupUndo</name>
+    <message>
+        <source>частота канала %1</source>
+        <translation>frequency of channel %1</translation>
+    </message>
+    <message>
+        <source>уровень канала %1</source>
+        <translation>level of channel %1</translation>
+    </message>
+    <message>
+        <source>фаза канала %1</source>
+        <translation>phase of channel %1</translation>
+    </message>
+    <message>
+        <source>подстройка канала %1</source>
+        <translation>tuning of channel %1</translation>
+    </message>
+    <message>
+        <source>внутренняя модуляция канала %1</source>
+        <translation>internal modulation of channel %1</translation>
+    </message>
+    <message>
+        <source>внешняя модуляция канала %1</source>
+        <translation>external modulation of channel %1</translation>
+    </message>
+    <message>
+        <source>ЛЧМ канала %1</source>
+        <translation>sweep of channel %1</translation>
+    </message>
+    <message>
+        <source>манипуляция канала %1</source>
+        <translation>keying of channel %1</translation>
+    </message>
+    <message>
+        <source>настройки канала %1</source>
+        <translation>set-up of channel %1</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Отменить|Возврат к предыдущим настройкам прибора</source>
+        <translation>Undo|Return to the instrument&apos;s previous set-up</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Повторить|Возврат отменённых настроек прибора</source>
+        <translation>Redo|Bring back the set-up that was undone</translation>
+    </message>
+    <message>
+        <source>открыт %1</source>
+        <translation>opened %1</translation>
+    </message>
+    <message>
+        <source>удалённый клиент</source>
+        <translation>remote client</translation>
+    </message>
+    <message>
+        <source>выход канала %1</source>
+        <translation>output of channel %1</translation>
+    </message>
+    <message>
+        <source>режим канала %1</source>
+        <translation>mode of channel %1</translation>
+    </message>
+    <message>
+        <source>дуплексная модуляция</source>
+        <translation>duplex modulation</translation>
+    </message>
+    <message>
+        <source>параметры генератора</source>
+        <translation>generator options</translation>
+    </message>
+    <message>
+        <source>настройки обоих каналов</source>
+        <translation>set-up of both channels</translation>
+    </message>
+    <message>
+        <source>настройки прибора</source>
+        <translation>instrument set-up</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить %1</source>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message>
+        <source>Отменить %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить %1</source>
+        <translation>&amp;Redo %1</translation>
+    </message>
+    <message>
+        <source>Повторить %1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+</context>
+<context>
     <name>TStepListModel</name>
     <message>
         <source>%1 → %2</source>
@@ -1349,7 +1598,7 @@ Correct the signal level?</translation>
     </message>
     <message>
         <source>Время, мс</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Time, ms</translation>
     </message>
     <message>
         <source>Частота A, кГц</source>
@@ -1681,6 +1930,81 @@ Correct the signal level?</translation>
     </message>
 </context>
 <context>
+    <name>TframeCh</name>
+    <message>
+        <source>Канал</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Выход канала</source>
+        <translation>Channel output</translation>
+    </message>
+    <message>
+        <source>Управление состоянием выхода канала</source>
+        <translation>Switches the channel&apos;s output on and off</translation>
+    </message>
+    <message>
+        <source>Синус</source>
+        <translation>Sine</translation>
+    </message>
+    <message>
+        <source>Несущая частота</source>
+        <translation>Carrier frequency</translation>
+    </message>
+    <message>
+        <source>МГц</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Уровень сигнала</source>
+        <translation>Signal level</translation>
+    </message>
+    <message>
+        <source>Начальная фаза</source>
+        <translation>Start phase</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Ручная подстройка</source>
+        <translation>Manual tuning</translation>
+    </message>
+    <message>
+        <source>Внутренняя модуляция</source>
+        <translation>Internal modulation</translation>
+    </message>
+    <message>
+        <source>Внешняя модуляция</source>
+        <translation>External modulation</translation>
+    </message>
+    <message>
+        <source>ЛЧМ</source>
+        <translation>Sweep</translation>
+    </message>
+    <message>
+        <source>Частота %1 МГц вне диапазона 0…%2 МГц; оставлена %3 МГц</source>
+        <translation>Frequency %1 MHz outside the range 0…%2 MHz; %3 MHz kept</translation>
+    </message>
+    <message>
+        <source>Уровень %1 dB выше 0 dB; оставлен %2 dB</source>
+        <translation>Level %1 dB above 0 dB; %2 dB kept</translation>
+    </message>
+    <message>
+        <source>Фаза %1° вне диапазона 0…%2°; оставлена %3°</source>
+        <translation>Phase %1° outside the range 0…%2°; %3° kept</translation>
+    </message>
+    <message>
+        <source>Генератор не подключён: выход канала %1 не включён</source>
+        <translation>Generator not connected: output of channel %1 not switched on</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>О программе Модуль управления УДГ Тайра-9</source>
@@ -1701,6 +2025,135 @@ Correct the signal level?</translation>
     <message>
         <source>© Разработчики ZyPanel</source>
         <translation>© The ZyPanel developers</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Универсальный двухканальный генератор Тайра-9</source>
+        <translation>Taira-9 Universal Dual-Channel Generator</translation>
+    </message>
+    <message>
+        <source>&amp;Подключиться</source>
+        <translation>&amp;Connect</translation>
+    </message>
+    <message>
+        <source>Подключиться|Подключение к генератору</source>
+        <translation>Connect|Connect to the generator</translation>
+    </message>
+    <message>
+        <source>О&amp;тключиться</source>
+        <translation>&amp;Disconnect</translation>
+    </message>
+    <message>
+        <source>Отключиться|Отключение от генератора</source>
+        <translation>Disconnect|Disconnect from the generator</translation>
+    </message>
+    <message>
+        <source>П&amp;араметры...</source>
+        <translation>O&amp;ptions...</translation>
+    </message>
+    <message>
+        <source>Параметры|Открытие диалогового окна для настройки параметров приложения</source>
+        <translation>Options|Open the dialog of the program&apos;s options</translation>
+    </message>
+    <message>
+        <source>&amp;Монитор</source>
+        <translation>&amp;Monitor</translation>
+    </message>
+    <message>
+        <source>Монитор|Обмен с генератором: команды, их смысл, состояние и графики каналов</source>
+        <translation>Monitor|Transfers with the generator: commands, their meaning, the state and the channels&apos; plots</translation>
+    </message>
+    <message>
+        <source>&amp;Обновить</source>
+        <translation>&amp;Update</translation>
+    </message>
+    <message>
+        <source>Обновить|Обновление параметров каналов генератора</source>
+        <translation>Update|Send the channels&apos; values to the generator</translation>
+    </message>
+    <message>
+        <source>&amp;Содержание</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>&amp;Домашняя страница</source>
+        <translation>&amp;Home Page</translation>
+    </message>
+    <message>
+        <source>Содержание...</source>
+        <translation>Contents...</translation>
+    </message>
+    <message>
+        <source>Выход канала &amp;A</source>
+        <translation>Output of channel &amp;A</translation>
+    </message>
+    <message>
+        <source>Канал A</source>
+        <translation>Channel A</translation>
+    </message>
+    <message>
+        <source>Выход канала &amp;B</source>
+        <translation>Output of channel &amp;B</translation>
+    </message>
+    <message>
+        <source>Канал B</source>
+        <translation>Channel B</translation>
+    </message>
+    <message>
+        <source>&amp;Генератор</source>
+        <translation>&amp;Generator</translation>
+    </message>
+    <message>
+        <source>В&amp;ыход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Правка</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Канал</source>
+        <translation>&amp;Channel</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;О программе...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>Панель инструментов</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Невозможно включить генератор!</source>
+        <translation>Cannot switch the generator on!</translation>
+    </message>
+    <message>
+        <source>Невозможно выключить генератор!</source>
+        <translation>Cannot switch the generator off!</translation>
+    </message>
+    <message>
+        <source>Подключение к устройству</source>
+        <translation>Connecting to the device</translation>
+    </message>
+    <message>
+        <source>Связь с генератором восстановлена</source>
+        <translation>Link to the generator restored</translation>
+    </message>
+    <message>
+        <source>Генератор не подключён: параметры каналов не отправлены</source>
+        <translation>Generator not connected: the channels&apos; values were not sent</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть домашнюю страницу: не найден веб-браузер.
+Адрес страницы: %1</source>
+        <translation>The home page could not be opened: no web browser found.
+The address of the page: %1</translation>
     </message>
 </context>
 <context>
@@ -2042,6 +2495,85 @@ Correct the value in the field &quot;Reference frequency&quot; or &quot;Multipli
     </message>
 </context>
 <context>
+    <name>TfrmSetupCells</name>
+    <message>
+        <source>Ячейки настроек</source>
+        <translation>Set-up Cells</translation>
+    </message>
+    <message>
+        <source>Ячейка</source>
+        <translation>Cell</translation>
+    </message>
+    <message>
+        <source>Сохранена</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>Ячейки 0–9: те же, что у команд *SAV и *RCL</source>
+        <translation>Cells 0–9: the same as those of the *SAV and *RCL commands</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить в ячейку</source>
+        <translation>&amp;Save to Cell</translation>
+    </message>
+    <message>
+        <source>Сохранить настройки панелей в выбранную ячейку</source>
+        <translation>Save the panels&apos; set-up in the selected cell</translation>
+    </message>
+    <message>
+        <source>&amp;Загрузить из ячейки</source>
+        <translation>&amp;Load from Cell</translation>
+    </message>
+    <message>
+        <source>Загрузить настройки из выбранной ячейки</source>
+        <translation>Load the set-up from the selected cell</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&amp;Ячейки настроек…</source>
+        <translation>Set-up C&amp;ells…</translation>
+    </message>
+    <message>
+        <source>Ячейки настроек|Сохранение и загрузка настроек в ячейках 0–9</source>
+        <translation>Set-up Cells|Save and load set-ups in cells 0–9</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>повреждена</source>
+        <translation>damaged</translation>
+    </message>
+    <message>
+        <source>В ячейке %1 уже есть настройки, сохранённые %2.
+Заменить их?</source>
+        <translation>Cell %1 already holds a set-up saved %2.
+Replace it?</translation>
+    </message>
+    <message>
+        <source>Ячейка %1 повреждена.
+Заменить её?</source>
+        <translation>Cell %1 is damaged.
+Replace it?</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить настройки в файл
+%1
+%2</source>
+        <translation>The set-up could not be saved in the file
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Настройки генератора</source>
+        <translation>Generator set-up</translation>
+    </message>
+</context>
+<context>
     <name>TfrmStepFill</name>
     <message>
         <source>мс</source>
@@ -2084,10 +2616,6 @@ Correct the value in the field &quot;Reference frequency&quot; or &quot;Multipli
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>С &amp;строки</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;От</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2104,15 +2632,19 @@ Correct the value in the field &quot;Reference frequency&quot; or &quot;Multipli
         <translation type="unfinished">Cancel</translation>
     </message>
     <message>
-        <source>&amp;Множитель</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>От</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>До</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Со ст&amp;роки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мно&amp;житель</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2175,10 +2707,6 @@ Correct the value in the field &quot;Reference frequency&quot; or &quot;Multipli
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Частота A, кГц</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Пустая ячейка оставляет значение предыдущей строки; Delete очищает ячейки</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2208,7 +2736,7 @@ Correct the value in the field &quot;Reference frequency&quot; or &quot;Multipli
     </message>
     <message>
         <source>Пуск</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Started</translation>
     </message>
     <message>
         <source>Воспроизвести список шагов (после паузы — продолжить)</source>
@@ -2216,7 +2744,7 @@ Correct the value in the field &quot;Reference frequency&quot; or &quot;Multipli
     </message>
     <message>
         <source>Пауза</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pause</translation>
     </message>
     <message>
         <source>Остановить на текущей строке с её значениями</source>
@@ -2288,6 +2816,10 @@ Correct the value in the field &quot;Reference frequency&quot; or &quot;Multipli
     </message>
     <message>
         <source>Воспроизводится список шагов: строка %1 из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выполнено шагов: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -100,11 +100,14 @@ QString TRemoteControl::StatusText() const {
             .arg(PortOption->Value())
             .arg(server_ ? server_->ErrorText() : error_);
     const QString notAnnounced = server_->NotAnnouncedText();
-    return QStringLiteral("SCPI: %1%2%3")
-        .arg(
-            server_->AddressText(),
-            server_->HasClient() ? tr(", клиент подключён") : tr(", ждёт клиента"),
-            notAnnounced.isEmpty() ? QString() : tr("; в сети не объявлен (%1)").arg(notAnnounced));
+    const QString address = server_->AddressText();
+    if (notAnnounced.isEmpty())
+        return server_->HasClient() ? tr("SCPI: %1, клиент подключён").arg(address)
+                                    : tr("SCPI: %1, ждёт клиента").arg(address);
+    return server_->HasClient()
+               ? tr("SCPI: %1, клиент подключён; в сети не объявлен (%2)")
+                     .arg(address, notAnnounced)
+               : tr("SCPI: %1, ждёт клиента; в сети не объявлен (%2)").arg(address, notAnnounced);
 }
 
 void TRemoteControl::ShowInPanels() {

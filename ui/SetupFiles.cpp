@@ -45,7 +45,10 @@ const QString TSetupFiles::kSuffix = QStringLiteral(".zg4");
 
 namespace {
 
-const QString kCaption = QCoreApplication::translate("TSetupFiles", "Настройки генератора");
+// Made when asked for, in the language chosen at start.
+QString Caption() {
+    return QCoreApplication::translate("TSetupFiles", "Настройки генератора");
+}
 // The last set-up is written at most this often, in ms.
 constexpr qint64 kLastInterval = 1000;
 
@@ -333,7 +336,7 @@ void TSetupFiles::TakeFile(const QString& fileName) {
 }
 
 void TSetupFiles::ShowFailure(const QString& text) {
-    TMessageBox::Show(window_, text, kCaption, miError, mbOK);
+    TMessageBox::Show(window_, text, Caption(), miError, mbOK);
 }
 
 void TSetupFiles::act_SetupOpenExecute() {

@@ -28,7 +28,10 @@
 
 namespace {
 
-const QString kCaption = QCoreApplication::translate("TfrmSetupCells", "Ячейки настроек");
+// Made when asked for, in the language chosen at start.
+QString Caption() {
+    return QCoreApplication::translate("TfrmSetupCells", "Ячейки настроек");
+}
 
 enum TColumn { colCell, colSaved };
 
@@ -41,7 +44,7 @@ QString SavedTime(const QString& path) {
 TfrmSetupCells::TfrmSetupCells(TSetupFiles* files, std::string optionsFolder, QWidget* parent)
     : QDialog(parent), files_(files), folder_(std::move(optionsFolder)) {
     setObjectName(QStringLiteral("frmSetupCells"));
-    setWindowTitle(kCaption);
+    setWindowTitle(Caption());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setProperty("helpContext", HelpContext);
@@ -149,7 +152,8 @@ bool TfrmSetupCells::SaveCell(int cell) {
                                    .arg(cell)
                                    .arg(SavedTime(path))
                              : tr("Ячейка %1 повреждена.\nЗаменить её?").arg(cell);
-        if (TMessageBox::Show(this, question, kCaption, miQuestion, mbYesNo) != mrYes) return false;
+        if (TMessageBox::Show(this, question, Caption(), miQuestion, mbYesNo) != mrYes)
+            return false;
     }
     try {
         MakeSetupCellFolder(folder_);
