@@ -168,7 +168,31 @@ std::size_t TStepPlayer::RowOfStep(std::size_t k) const {
 }
 
 double TStepPlayer::RowTime(std::size_t row) const {
-    return std::max(dwell_[row], update_[row].value_or(lastUpdate_));
+    return std::max(dwell_[row], update_[row].value_or(firstUpdate_));
+}
+
+double TStepPlayer::RowsBefore(std::size_t end) const {
+    double sum = 0.0;
+    for (std::size_t i = end; i > 0; i &= i - 1) sum += rowSums_[i];
+    return sum;
+}
+
+double TStepPlayer::RowsTime(std::size_t from, std::size_t to) const {
+    return from < to ? RowsBefore(to) - RowsBefore(from) : 0.0;
+}
+
+void TStepPlayer::AddRowTime(std::size_t row, double delta) {
+    for (std::size_t i = row + 1; i < rowSums_.size(); i += i & (~i + 1)) rowSums_[i] += delta;
+}
+
+double TStepPlayer::PassTime(std::size_t from, std::size_t to) const {
+    const std::size_t n = list_.rows.size();
+    if (!opt_.upDown || n == 1) return RowsTime(from, to);
+    // Up over rows [from, to) below n, then down: step j plays row period - j.
+    const std::size_t period = 2 * (n - 1);
+    const std::size_t downFrom = std::max(from, n);
+    return RowsTime(from, std::min(to, n)) +
+           (downFrom < to ? RowsTime(period - to + 1, period - downFrom + 1) : 0.0);
 }
 
 double TStepPlayer::StepsTime(std::size_t from, std::size_t to) const {
@@ -176,14 +200,10 @@ double TStepPlayer::StepsTime(std::size_t from, std::size_t to) const {
     const std::size_t period = !opt_.upDown || n == 1 ? n : 2 * (n - 1);
     // Any `period` steps in a row play each row of a pass once.
     const std::size_t count = to - from;
-    double sum = 0.0;
-    if (count >= period) {
-        double pass = 0.0;
-        for (std::size_t k = 0; k < period; ++k) pass += RowTime(RowOfStep(k));
-        sum += pass * static_cast<double>(count / period);
-    }
-    for (std::size_t k = from; k < from + count % period; ++k) sum += RowTime(RowOfStep(k));
-    return sum;
+    double sum = static_cast<double>(count / period) * PassTime(0, period);
+    const std::size_t start = from % period, rest = count % period;
+    if (start + rest <= period) return sum + PassTime(start, start + rest);
+    return sum + PassTime(start, period) + PassTime(0, start + rest - period);
 }
 
 void TStepPlayer::PlayStep() {
@@ -211,7 +231,21 @@ void TStepPlayer::PlayStep() {
     if (!playing_) return;
     const uint32_t end = ticks_.GetTickCount();
     const auto took = static_cast<double>(end - begin);
-    update_[row] = took;
+    if (done_ == 0) {
+        // The first update is the estimate for the rows not yet played.
+        firstUpdate_ = took;
+        update_[row] = took;
+        const std::size_t n = list_.rows.size();
+        rowSums_.assign(n + 1, 0.0);
+        for (std::size_t i = 1; i <= n; ++i) {
+            rowSums_[i] += RowTime(i - 1);
+            if (const std::size_t up = i + (i & (~i + 1)); up <= n) rowSums_[up] += rowSums_[i];
+        }
+    } else {
+        const double before = RowTime(row);
+        update_[row] = took;
+        AddRowTime(row, RowTime(row) - before);
+    }
     lastUpdate_ = took;
     row_ = row;
     ++done_;

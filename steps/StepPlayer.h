@@ -77,8 +77,8 @@ class TStepPlayer {
     // Time since Start, without the pauses.
     double ElapsedMs() const;
     // Finite runs only: the rest of the current row and the rows to come,
-    // each max(its dwell, its update time as last measured, else the latest
-    // update's time).
+    // each max(its dwell, its update time as last measured, else the first
+    // row's).
     std::optional<double> RemainingMs() const;
     // The dwell each row really gets: max(its dwell, the time its update took),
     // known once the row has played (nullopt before).
@@ -103,7 +103,14 @@ class TStepPlayer {
     void Finish(bool failed);
     // Σ of the effective dwells of steps [from, to).
     double StepsTime(std::size_t from, std::size_t to) const;
+    // The same for the steps of one pass at [from, to), 0 ≤ from ≤ to ≤ period.
+    double PassTime(std::size_t from, std::size_t to) const;
+    // A row's effective dwell: measured, or estimated by the first row's update.
     double RowTime(std::size_t row) const;
+    // Σ of RowTime over rows [from, to), from the sums kept in rowSums_.
+    double RowsTime(std::size_t from, std::size_t to) const;
+    double RowsBefore(std::size_t end) const;
+    void AddRowTime(std::size_t row, double delta);
 
     TZyGen4& gen_;
     TTimerHost& timers_;
@@ -115,6 +122,10 @@ class TStepPlayer {
     std::vector<double> dwell_;                  // DwellAt of each row
     std::vector<std::optional<double>> update_;  // each row's last update time (ms)
     double lastUpdate_ = 0.0;                    // the latest update's time
+    double firstUpdate_ = 0.0;  // the first row's: the estimate for rows not yet played
+    // RowTime of every row as a Fenwick tree, so that the remaining time of a
+    // long list costs a few sums instead of a walk over its rows.
+    std::vector<double> rowSums_;
     bool drives_[2] = {false, false};
 
     bool playing_ = false;

@@ -176,18 +176,23 @@ TEST_F(StepPlayerTest, RowsReachTheWireInOrderAtTheirDwell) {
     }
 }
 
-// Passes and directions: the rows in order, the turning rows once; the run
-// ends after the last row's dwell, as long as its remaining time said.
-TEST_F(StepPlayerTest, CountAndDirectionGiveTheRowOrder) {
-    gen->SetCarrierWithoutReset(true);  // every row the same two frames
+// Passes and directions: the rows in order, the turning rows once. The run
+// ends after the last row's dwell; its remaining time, at the start and
+// during the run, says when (each row's own dwell, longer than its update).
+TEST_F(StepPlayerTest, CountAndDirectionGiveTheRowOrderAndTheRemainingTime) {
+    gen->SetCarrierWithoutReset(true);  // every row the same two frames, 40 ms
     struct {
         std::size_t rows, count;
         bool upDown;
         std::vector<std::size_t> order;
     } cases[] = {
-        {3, 1, false, {0, 1, 2}},      {3, 2, false, {0, 1, 2, 0, 1, 2}},
-        {3, 1, true, {0, 1, 2, 1, 0}}, {3, 2, true, {0, 1, 2, 1, 0, 1, 2, 1, 0}},
-        {2, 2, true, {0, 1, 0, 1, 0}}, {1, 3, true, {0, 0, 0}},
+        {3, 1, false, {0, 1, 2}},
+        {3, 2, false, {0, 1, 2, 0, 1, 2}},
+        {3, 1, true, {0, 1, 2, 1, 0}},
+        {3, 2, true, {0, 1, 2, 1, 0, 1, 2, 1, 0}},
+        {4, 3, true, {0, 1, 2, 3, 2, 1, 0, 1, 2, 3, 2, 1, 0, 1, 2, 3, 2, 1, 0}},
+        {2, 2, true, {0, 1, 0, 1, 0}},
+        {1, 3, true, {0, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.rows) + " rows, count " + std::to_string(c.count) +
@@ -195,19 +200,26 @@ TEST_F(StepPlayerTest, CountAndDirectionGiveTheRowOrder) {
         played.clear();
         ended = 0;
         Cycle([&] { A().Set_sinFrequency(123); });
-        Start(FrequencyRamp(c.rows, 100), {c.count, c.upDown});
+        // Row i: 1000 kHz × (i + 1) for 100 ms × (i + 1).
+        std::vector<TCells> rows;
+        for (std::size_t i = 0; i < c.rows; ++i)
+            rows.push_back({100.0 * double(i + 1), 1000.0 * double(i + 1)});
+        double dwells = 0;
+        for (std::size_t row : c.order) dwells += 100.0 * double(row + 1);
+        Start(ListOf(rows), {c.count, c.upDown});
         EXPECT_EQ(player.StepsTotal(), c.order.size());
-        const double expected = *player.RemainingMs() + player.ElapsedMs();
-        Run(50);
-        EXPECT_EQ(*player.RemainingMs() + player.ElapsedMs(), expected);
-        Run(100 * c.order.size() + 100);
+        // The first update, then the dwells; a repeated lone row sends nothing.
+        const double whole = c.rows > 1 ? 40 + dwells : dwells;
+        if (c.rows > 1) {
+            EXPECT_EQ(*player.RemainingMs() + player.ElapsedMs(), whole);
+            Run(250);
+            EXPECT_EQ(*player.RemainingMs() + player.ElapsedMs(), whole);
+        }
+        Run(static_cast<uint32_t>(dwells) + 100);
         EXPECT_EQ(Rows(), c.order);
         EXPECT_EQ(ended, 1);
         EXPECT_EQ(player.StepsDone(), c.order.size());
-        // Updates that all take alike (one row repeated sends nothing).
-        if (c.rows > 1) {
-            EXPECT_EQ(player.ElapsedMs(), expected);
-        }
+        EXPECT_EQ(player.ElapsedMs(), whole);
         EXPECT_EQ(player.RemainingMs(), 0.0);
         for (const TPlayed& p : played)
             EXPECT_EQ(p.ch[0].freq, Expected(1000.0 * double(p.row + 1), 0, 0).freq);
