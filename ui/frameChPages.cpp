@@ -2,7 +2,7 @@
 // modulation, the two sweep pages, keying): each page's contents is its own
 // widget (ui/chPage*.h); here the panel builds them into pgCtrlChModes when
 // first needed and dispatches its transfers and redisplays to them.
-#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -33,14 +33,14 @@ TPage* AddPage(TframeCh* frame, QWidget* tab) {
 }
 
 // A widget made after the window joins the end of its focus chain; Tab should
-// reach a page's controls right after the page's place, as if the page had
-// been built with the panel. The tab itself was, so its controls follow it.
-void PlaceInFocusChain(QWidget* tab) {
+// reach a page's controls right after the mode list, as if the page had been
+// built with the panel. Only widgets that take the focus can be ordered.
+void PlaceInFocusChain(QWidget* modeList, QWidget* tab) {
     QList<QWidget*> controls;
     QWidget* window = tab->window();
     for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
-        if (tab->isAncestorOf(w)) controls << w;
-    QWidget* previous = tab;
+        if (tab->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus) controls << w;
+    QWidget* previous = modeList;
     for (QWidget* w : controls) {
         QWidget::setTabOrder(previous, w);
         previous = w;
@@ -100,7 +100,7 @@ void TframeCh::BuildPage(int page) {
         default:
             return;
     }
-    PlaceInFocusChain(tab);
+    PlaceInFocusChain(cmbBoxChMode, tab);
     if (!framed_) return;
     const TAutoApplyOff hold(*this);
     InitPage(page);

@@ -468,6 +468,25 @@ TEST_F(ModePagesTest, WindowKeepsItsSizeWhateverThePagesShow) {
     A()->cmbBoxChMode->setCurrentIndex(TframeCh::miXSK);
     A()->PageXSK()->xSKmodeItems[TchPageXSK::miQPSK]->click();
     EXPECT_EQ(frm->sizeHint(), size);
+    // Pages built when first needed are no larger than those the window
+    // opened with.
+    for (TframeCh* frame : {A(), B()}) frame->BuildAllPages();
+    EXPECT_EQ(frm->sizeHint(), size);
+}
+
+// A page built after the window takes its place in the Tab order: right
+// after the mode list, as if it had been built with the panel.
+TEST_F(ModePagesTest, TabGoesFromTheModeListIntoAPageBuiltLater) {
+    StartWithMode(TframeCh::miNone);
+    for (TframeCh* frame : {A(), B()}) {
+        ASSERT_FALSE(frame->PageBuilt(TframeCh::pgXSK));
+        frame->cmbBoxChMode->setCurrentIndex(TframeCh::miXSK);
+        QWidget* next = frame->cmbBoxChMode->nextInFocusChain();
+        // Tab passes over what cannot take the focus and the hidden pages.
+        while (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisibleTo(frm.get()))
+            next = next->nextInFocusChain();
+        EXPECT_TRUE(frame->tabSh_xSK->isAncestorOf(next)) << next->objectName().toStdString();
+    }
 }
 
 TEST_F(ModePagesTest, PageEditsTakeTheirMasksAndTheSeparatorFix) {
