@@ -77,6 +77,7 @@ TfrmOptions::TfrmOptions(TDataModule* dm, QWidget* parent) : QDialog(parent), dm
     BuildButtons();
     LayOut();
     ConnectHandlers();
+    BuddyLabels(this);  // screen readers name each field by its label
 
     treeViewCategrs->setCurrentItem(treeViewCategrs->topLevelItem(0));
     FormCreate();
@@ -91,6 +92,7 @@ void TfrmOptions::BuildCategories() {
     pnlCategrs->setFixedWidth(234);
     treeViewCategrs = NewNamed<QTreeWidget>("treeViewCategrs", pnlCategrs);
     treeViewCategrs->setHeaderHidden(true);
+    treeViewCategrs->setAccessibleName(tr("Разделы параметров"));
     treeViewCategrs->setColumnCount(1);
     treeViewCategrs->setRootIsDecorated(false);
     treeViewCategrs->setItemsExpandable(false);

@@ -29,6 +29,7 @@ void TfrmOptions::BuildDevicePage() {
     intro->setWordWrap(true);
 
     lvDevices = NewNamed<QTreeWidget>("lvDevices", tabSh_Device);
+    lvDevices->setAccessibleName(tr("Мосты FTDI"));
     lvDevices->setHeaderLabels(
         {tr("Серийный номер"), tr("Порт USB"), tr("Описание"), tr("Доступ")});
     lvDevices->setRootIsDecorated(false);

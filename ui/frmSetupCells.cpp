@@ -50,6 +50,7 @@ TfrmSetupCells::TfrmSetupCells(TSetupFiles* files, std::string optionsFolder, QW
     setProperty("helpContext", HelpContext);
 
     lvCells = NewNamed<QTreeWidget>("lvCells", this);
+    lvCells->setAccessibleName(tr("Ячейки настроек"));
     lvCells->setRootIsDecorated(false);
     lvCells->setAllColumnsShowFocus(true);
     lvCells->setHeaderLabels({tr("Ячейка"), tr("Сохранена")});
