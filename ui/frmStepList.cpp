@@ -415,24 +415,25 @@ void TfrmStepList::OnEnded() {
 }
 
 void TfrmStepList::LockCarrierEdits(bool lock) {
-    for (TframeCh* frame : locked_) {
-        if (!frame) continue;
-        frame->edtFreq->setReadOnly(false);
-        frame->edtPhase->setReadOnly(false);
-        frame->edtAmpl->lineEdit()->setReadOnly(false);
-        frame->edtAmpl->removeEventFilter(this);
-    }
-    locked_.clear();
+    for (const QPointer<QLineEdit>& edit : lockedEdits_)
+        if (edit) edit->setReadOnly(false);
+    for (const QPointer<QComboBox>& level : lockedLevels_)
+        if (level) level->removeEventFilter(this);
+    lockedEdits_.clear();
+    lockedLevels_.clear();
     if (!lock) return;
     for (int ch = 0; ch < 2; ++ch) {
         TframeCh* frame = ch == 0 ? main_->frameChA : main_->frameChB;
         if (!frame || !player_->Drives(ch)) continue;
-        frame->edtFreq->setReadOnly(true);
-        frame->edtPhase->setReadOnly(true);
-        frame->edtAmpl->lineEdit()->setReadOnly(true);
+        for (QLineEdit* edit :
+             {static_cast<QLineEdit*>(frame->edtFreq), static_cast<QLineEdit*>(frame->edtPhase),
+              frame->edtAmpl->lineEdit()}) {
+            edit->setReadOnly(true);
+            lockedEdits_.emplace_back(edit);
+        }
         // The level's list would still set the level: it does not open.
         frame->edtAmpl->installEventFilter(this);
-        locked_.push_back(frame);
+        lockedLevels_.emplace_back(frame->edtAmpl);
     }
 }
 
@@ -444,10 +445,9 @@ bool TfrmStepList::eventFilter(QObject* watched, QEvent* event) {
             model_->setData(index, QString());
         return true;
     }
-    const bool locked =
-        std::any_of(locked_.begin(), locked_.end(),
-                    [watched](const QPointer<TframeCh>& f) { return f && watched == f->edtAmpl; });
-    if (locked) {
+    // Besides the table, this filters only the level lists of the locked
+    // panels.
+    if (watched != tblSteps) {
         switch (event->type()) {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:

@@ -14,6 +14,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
@@ -117,8 +118,11 @@ class TfrmStepList : public QWidget {
     TStepListModel* model_ = nullptr;
     std::unique_ptr<TStepPlayer> player_;
     std::vector<TSubscription> playerListeners_;
-    QTimer* clock_ = nullptr;                 // the elapsed time while a list plays
-    std::vector<QPointer<TframeCh>> locked_;  // panels go before this window
+    QTimer* clock_ = nullptr;  // the elapsed time while a list plays
+    // The read-only carrier edits and the level lists that do not open; the
+    // panels may go before this window.
+    std::vector<QPointer<QLineEdit>> lockedEdits_;
+    std::vector<QPointer<QComboBox>> lockedLevels_;
     bool placed_ = false;
     QString playingText_;  // what the status bar was last told
 };
