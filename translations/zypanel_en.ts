@@ -2493,6 +2493,14 @@ Correct the value in the field &quot;Reference frequency&quot; or &quot;Multipli
         <source>Адрес 127.0.0.1 открывает генератор только программам этого компьютера. Чтобы им управляли с других компьютеров, впишите адрес сетевого интерфейса (0.0.0.0 — все интерфейсы). Одновременно подключается один клиент.</source>
         <translation>The address 127.0.0.1 makes the generator available only to programs on this computer. To control it from other computers, enter the address of a network interface (0.0.0.0: all interfaces). One client can be connected at a time.</translation>
     </message>
+    <message>
+        <source>Разделы параметров</source>
+        <translation>Option sections</translation>
+    </message>
+    <message>
+        <source>Мосты FTDI</source>
+        <translation>FTDI bridges</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSetupCells</name>
