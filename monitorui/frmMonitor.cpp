@@ -37,6 +37,7 @@
 #include "platform/Exceptions.h"
 #include "platform/ReplaceFile.h"
 #include "qtbind/HtmlHelp.h"
+#include "qtbind/InterfaceText.h"
 #include "qtbind/MessageBox.h"
 #include "qtbind/WindowGeometry.h"
 #include "qtbind/ZyApplication.h"
@@ -197,7 +198,9 @@ QWidget* TfrmMonitor::BuildPlots() {
     for (QChartView** view : {&chartA, &chartB}) {
         auto* chart = new QChart;
         chart->legend()->setAlignment(Qt::AlignRight);
-        chart->setLocalizeNumbers(true);  // numbers on screen follow the locale
+        // Numbers on the axes as the interface's language writes them.
+        chart->setLocale(InterfaceLocale());
+        chart->setLocalizeNumbers(true);
         *view = new QChartView(chart);
         (*view)->setRenderHint(QPainter::Antialiasing);
         (*view)->setMinimumHeight(180);
