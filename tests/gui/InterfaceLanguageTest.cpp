@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <functional>
 
@@ -176,6 +178,23 @@ class EnglishInterfaceTest : public GuiFixture {
             }
     }
 
+    // The program on the virtual instrument with the monitor, channel A
+    // sweeping and channel B keying.
+    void StartMonitored() {
+        tap = std::make_unique<TLinkTap>(sim, ticks);
+        WriteOptions("[Common]\nAutoConnect=0\nRestoreLastSetup=0\n");
+        dm = std::make_unique<TDMmain>(*tap, ticks, timers, OptionsPath().toStdString());
+        frm = std::make_unique<TfrmMain>(dm.get(), true);
+        mon = std::make_unique<TfrmMonitor>(*tap);
+        frm->frmMonitor = mon.get();
+        frm->SetGenActive(true);
+        A()->cmbBoxChMode->setCurrentIndex(TframeCh::miLFM);
+        B()->cmbBoxChMode->setCurrentIndex(TframeCh::miXSK);
+        for (TframeCh* f : {A(), B()}) f->actCh_SetMode->trigger();
+        mon->Poll();
+        mon->show();
+    }
+
     TRussianTexts texts;
     TVirtualInstrument sim;
     std::unique_ptr<TLinkTap> tap;
@@ -243,21 +262,30 @@ TEST_F(EnglishInterfaceTest, TheDialogs) {
 
 // The monitor, with both channels sweeping on the virtual instrument.
 TEST_F(EnglishInterfaceTest, TheMonitor) {
-    tap = std::make_unique<TLinkTap>(sim, ticks);
-    WriteOptions("[Common]\nAutoConnect=0\nRestoreLastSetup=0\n");
-    dm = std::make_unique<TDMmain>(*tap, ticks, timers, OptionsPath().toStdString());
-    frm = std::make_unique<TfrmMain>(dm.get(), true);
-    mon = std::make_unique<TfrmMonitor>(*tap);
-    frm->frmMonitor = mon.get();
-    frm->SetGenActive(true);
-    for (TframeCh* f : {A(), B()}) {
-        f->cmbBoxChMode->setCurrentIndex(TframeCh::miLFM);
-        f->actCh_SetMode->trigger();
-    }
-    mon->Poll();
-    mon->show();
+    StartMonitored();
     texts.Walk(mon.get());
     ExpectEnglish();
+}
+
+// The README's pictures of the English windows. Run by hand from the
+// repository's root, with the other pictures:
+//   QT_QPA_PLATFORM=offscreen build/asan/tests/test_gui
+//       --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'
+TEST_F(EnglishInterfaceTest, DISABLED_ScreenshotsInEnglish) {
+    StartMonitored();
+    frm->show();
+    QTest::qWait(100);  // the status bar lays out its new texts
+    QDir().mkpath(QStringLiteral("docs"));
+    ASSERT_TRUE(frm->grab().save(QStringLiteral("docs/en-main-window.png")));
+    mon->resize(1000, 600);
+    mon->pgMonitor->setCurrentIndex(1);
+    QTest::qWait(100);
+    ASSERT_TRUE(mon->grab().save(QStringLiteral("docs/en-monitor.png")));
+    TfrmOptions options(dm.get(), frm.get());
+    options.LoadFromOptions(false);
+    options.show();
+    QTest::qWait(100);
+    ASSERT_TRUE(options.grab().save(QStringLiteral("docs/en-options.png")));
 }
 
 // The messages: each is triggered through the program's seams.
