@@ -81,6 +81,9 @@ TfrmStepFill::TfrmStepFill(TStepListModel* model, int column, std::size_t firstR
     edtStep = NewNamed<QLineEdit>("edtStep", this);
     lblStepUnit = NewNamed<QLabel>("lblStepUnit", this);
     rdBtnPoints->setChecked(true);
+    // Named for screen readers by the choice beside them.
+    spnPoints->setAccessibleName(tr("Число точек"));
+    edtStep->setAccessibleName(tr("Шаг"));
 
     auto* form = NewNamed<QFormLayout>("layFields");
     form->addRow(tr("&Столбец"), cmbColumn);
@@ -126,6 +129,7 @@ void TfrmStepFill::UpdateControls() {
     const bool log = cmbSpacing->currentIndex() == 1;
     rdBtnStep->setText(log ? tr("Мно&житель") : tr("&Шаг"));
     lblStepUnit->setText(log ? QString() : unit);
+    edtStep->setAccessibleName(log ? tr("Множитель") : tr("Шаг"));
     spnPoints->setEnabled(rdBtnPoints->isChecked());
     edtStep->setEnabled(!rdBtnPoints->isChecked());
 }

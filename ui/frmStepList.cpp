@@ -121,6 +121,7 @@ void TfrmStepList::BuildLayout() {
 
     tblSteps = NewNamed<QTableView>("tblSteps", this);
     tblSteps->setModel(model_);
+    tblSteps->setAccessibleName(Caption());
     tblSteps->setSelectionBehavior(QAbstractItemView::SelectItems);
     tblSteps->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tblSteps->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -151,6 +152,7 @@ void TfrmStepList::BuildLayout() {
     spnCount = NewNamed<QSpinBox>("spnCount", this);
     spnCount->setRange(1, 1000000);
     spnCount->setValue(2);
+    spnCount->setAccessibleName(tr("Число повторов"));
     cmbDirection = NewNamed<QComboBox>("cmbDirection", this);
     cmbDirection->addItems({tr("Вперёд"), tr("Вперёд и назад")});
     cmbDirection->setToolTip(tr("«Вперёд и назад»: строки до последней, затем обратно до первой"));
