@@ -1,8 +1,12 @@
 // The interface's language: the choice at start and in the options, texts made
 // below the Qt layers, and the whole program in English.
+#include <QAbstractAxis>
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSeries>
 #include <QAction>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -34,6 +38,7 @@
 #include "ui/frmAbout.h"
 #include "ui/frmOptions.h"
 #include "ui/frmSetupCells.h"
+#include "ui/frmStepList.h"
 
 namespace {
 
@@ -124,6 +129,13 @@ class TRussianTexts {
                 Check(where, tabs->tabText(i));
                 Check(where, tabs->tabToolTip(i));
             }
+        if (auto* chart = qobject_cast<QChartView*>(w); chart && chart->chart()) {
+            Check(where, chart->chart()->title());
+            for (const QAbstractAxis* axis : chart->chart()->axes())
+                Check(where, axis->titleText());
+            for (const QAbstractSeries* series : chart->chart()->series())
+                Check(where, series->name());
+        }
         if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
             const QAbstractItemModel* m = view->model();
             for (int c = 0; c < m->columnCount(); ++c)
@@ -254,6 +266,9 @@ TEST_F(EnglishInterfaceTest, TheDialogs) {
     TfrmSetupCells cells(frm->SetupFiles, dir.path().toStdString(), frm.get());
     texts.Walk(&cells);
 
+    TfrmStepList steps(frm.get());
+    texts.Walk(&steps);
+
     THelpViewer viewer;
     viewer.ShowPage(dir.path(), QStringLiteral("missing.html"));
     texts.Walk(&viewer);
@@ -263,7 +278,10 @@ TEST_F(EnglishInterfaceTest, TheDialogs) {
 // The monitor, with both channels sweeping on the virtual instrument.
 TEST_F(EnglishInterfaceTest, TheMonitor) {
     StartMonitored();
-    texts.Walk(mon.get());
+    for (int tab = 0; tab < mon->pgMonitor->count(); ++tab) {
+        mon->pgMonitor->setCurrentIndex(tab);
+        texts.Walk(mon.get());
+    }
     ExpectEnglish();
 }
 
