@@ -1590,39 +1590,39 @@ Correct the signal level?</translation>
     <message>
         <source>%1 → %2</source>
         <comment>a dwell raised to the time its row&apos;s update took</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>Обновление строки заняло больше заданного времени: строка действовала %1 мс</source>
-        <translation type="unfinished"></translation>
+        <translation>The row&apos;s update took longer than its dwell: the row was in effect for %1 ms</translation>
     </message>
     <message>
         <source>Время, мс</source>
-        <translation type="unfinished">Time, ms</translation>
+        <translation>Dwell, ms</translation>
     </message>
     <message>
         <source>Частота A, кГц</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency A, kHz</translation>
     </message>
     <message>
         <source>Уровень A, дБ</source>
-        <translation type="unfinished"></translation>
+        <translation>Level A, dB</translation>
     </message>
     <message>
         <source>Фаза A, °</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase A, °</translation>
     </message>
     <message>
         <source>Частота B, кГц</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency B, kHz</translation>
     </message>
     <message>
         <source>Уровень B, дБ</source>
-        <translation type="unfinished"></translation>
+        <translation>Level B, dB</translation>
     </message>
     <message>
         <source>Фаза B, °</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase B, °</translation>
     </message>
 </context>
 <context>
@@ -2585,250 +2585,270 @@ Replace it?</translation>
     <name>TfrmStepFill</name>
     <message>
         <source>мс</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>кГц</source>
-        <translation type="unfinished">kHz</translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>дБ</source>
-        <translation type="unfinished"></translation>
+        <translation>dB</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>Заполнить столбец</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill Column</translation>
     </message>
     <message>
         <source>Линейно</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>Логарифмически</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithmic</translation>
     </message>
     <message>
         <source>Число &amp;точек</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of &amp;points</translation>
     </message>
     <message>
         <source>&amp;Шаг</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tep</translation>
     </message>
     <message>
         <source>&amp;Столбец</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Column</translation>
     </message>
     <message>
         <source>&amp;От</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;From</translation>
     </message>
     <message>
         <source>&amp;До</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;To</translation>
     </message>
     <message>
         <source>&amp;Масштаб</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scale</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>От</source>
-        <translation type="unfinished"></translation>
+        <translation>From</translation>
     </message>
     <message>
         <source>До</source>
-        <translation type="unfinished"></translation>
+        <translation>To</translation>
     </message>
     <message>
         <source>Со ст&amp;роки</source>
-        <translation type="unfinished"></translation>
+        <translation>From &amp;row</translation>
     </message>
     <message>
         <source>Мно&amp;житель</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Multiplier</translation>
+    </message>
+    <message>
+        <source>Число точек</source>
+        <translation>Number of points</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Множитель</source>
+        <translation>Multiplier</translation>
     </message>
 </context>
 <context>
     <name>TfrmStepList</name>
     <message>
         <source>Список шагов</source>
-        <translation type="unfinished"></translation>
+        <translation>Step List</translation>
     </message>
     <message>
         <source>Списки шагов (*.csv);;Все файлы (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Step lists (*.csv);;All files (*)</translation>
     </message>
     <message>
         <source>Открыть список шагов</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Step List</translation>
     </message>
     <message>
         <source>Сохранить список шагов</source>
-        <translation type="unfinished"></translation>
+        <translation>Save Step List</translation>
     </message>
     <message>
         <source>Открыть…</source>
-        <translation type="unfinished"></translation>
+        <translation>Open…</translation>
     </message>
     <message>
         <source>Прочитать список шагов из файла CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Read a step list from a CSV file</translation>
     </message>
     <message>
         <source>Сохранить…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save…</translation>
     </message>
     <message>
         <source>Записать список шагов в файл CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Write the step list to a CSV file</translation>
     </message>
     <message>
         <source>Добавить строку</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Row</translation>
     </message>
     <message>
         <source>Добавить пустую строку под текущей</source>
-        <translation type="unfinished"></translation>
+        <translation>Add an empty row below the current one</translation>
     </message>
     <message>
         <source>Удалить строки</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete Rows</translation>
     </message>
     <message>
         <source>Удалить выделенные строки</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the selected rows</translation>
     </message>
     <message>
         <source>Заполнить…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill…</translation>
     </message>
     <message>
         <source>Заполнить столбец значениями от одного до другого</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill a column with values from one to another</translation>
     </message>
     <message>
         <source>Пустая ячейка оставляет значение предыдущей строки; Delete очищает ячейки</source>
-        <translation type="unfinished"></translation>
+        <translation>An empty cell keeps the previous row&apos;s value; Delete clears cells</translation>
     </message>
     <message>
         <source>Один раз</source>
-        <translation type="unfinished"></translation>
+        <translation>Once</translation>
     </message>
     <message>
         <source>Число раз:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of times:</translation>
     </message>
     <message>
         <source>До остановки</source>
-        <translation type="unfinished"></translation>
+        <translation>Until stopped</translation>
     </message>
     <message>
         <source>Вперёд</source>
-        <translation type="unfinished"></translation>
+        <translation>Forwards</translation>
     </message>
     <message>
         <source>Вперёд и назад</source>
-        <translation type="unfinished"></translation>
+        <translation>Forwards and back</translation>
     </message>
     <message>
         <source>«Вперёд и назад»: строки до последней, затем обратно до первой</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Forwards and back&quot;: the rows to the last one, then back to the first</translation>
     </message>
     <message>
         <source>Пуск</source>
-        <translation type="unfinished">Started</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Воспроизвести список шагов (после паузы — продолжить)</source>
-        <translation type="unfinished"></translation>
+        <translation>Play the step list (after a pause: resume)</translation>
     </message>
     <message>
         <source>Пауза</source>
-        <translation type="unfinished">Pause</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Остановить на текущей строке с её значениями</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop at the current row with its values</translation>
     </message>
     <message>
         <source>Стоп</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Закончить воспроизведение; значения последней строки остаются</source>
-        <translation type="unfinished"></translation>
+        <translation>End the run; the last row&apos;s values stay</translation>
     </message>
     <message>
         <source>%v из %m</source>
-        <translation type="unfinished"></translation>
+        <translation>%v of %m</translation>
     </message>
     <message>
         <source>Повтор:</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeat:</translation>
     </message>
     <message>
         <source>Порядок:</source>
-        <translation type="unfinished"></translation>
+        <translation>Order:</translation>
     </message>
     <message>
         <source>Список &amp;шагов…</source>
-        <translation type="unfinished"></translation>
+        <translation>Step &amp;List…</translation>
     </message>
     <message>
         <source>Список шагов|Таблица частот, уровней и фаз обоих каналов, воспроизводимая по шагам</source>
-        <translation type="unfinished"></translation>
+        <translation>Step List|A table of both channels&apos; frequencies, levels and phases played step by step</translation>
     </message>
     <message>
         <source>Не удалось открыть список шагов
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The step list could not be opened
+%1
+%2</translation>
     </message>
     <message>
         <source>Список шагов — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Step List — %1</translation>
     </message>
     <message>
         <source>Список шагов не сохранён: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Step list not saved: %1</translation>
     </message>
     <message>
         <source>Не удалось сохранить список шагов
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The step list could not be saved
+%1
+%2</translation>
     </message>
     <message>
         <source>Список шагов не запущен: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Step list not started: %1</translation>
     </message>
     <message>
         <source>Прошло %1, осталось %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elapsed, %2 left</translation>
     </message>
     <message>
         <source>Прошло %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elapsed</translation>
     </message>
     <message>
         <source>Список шагов на паузе: строка %1 из %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Step list paused: row %1 of %2</translation>
     </message>
     <message>
         <source>Воспроизводится список шагов: строка %1 из %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Playing the step list: row %1 of %2</translation>
     </message>
     <message>
         <source>Выполнено шагов: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Steps done: %1</translation>
+    </message>
+    <message>
+        <source>Число повторов</source>
+        <translation>Number of repeats</translation>
     </message>
 </context>
 <context>
