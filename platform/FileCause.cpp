@@ -67,10 +67,6 @@ TText FileCauseMessage(TFileCause cause, int err) {
     }
 }
 
-std::string FileCauseText(TFileCause cause, int err) {
-    return FileCauseMessage(cause, err).Russian();
-}
-
 std::string FileCauseEnglish(TFileCause cause, int err) {
     switch (cause) {
         case fcMissing:

@@ -24,8 +24,7 @@ enum TFileCause : int32_t {
 TFileCause FileCauseOf(const std::string& path, int err);
 
 // The cause in words, lower case, for the line under a file message: for the
-// window (FileCauseMessage; FileCauseText is its Russian) and in zygen4's
-// English. fcUnknown names the number.
+// window (a phrase put into the message) and in zygen4's English. fcUnknown
+// names the number.
 TText FileCauseMessage(TFileCause cause, int err);
-std::string FileCauseText(TFileCause cause, int err);
 std::string FileCauseEnglish(TFileCause cause, int err);
