@@ -26,6 +26,13 @@ CATALOGUE = """<?xml version="1.0" encoding="utf-8"?>
         <source>Длинный текст в две строки</source>
         <translation>A long text on two lines</translation>
     </message>
+    <message numerus="yes">
+        <source>%n строк</source>
+        <translation>
+            <numerusform>%n line</numerusform>
+            <numerusform>%n lines</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
 """
@@ -37,15 +44,34 @@ QString Long() {
                                        "Длинный текст "
                                        "в две строки");
 }
+QString Lines(int n) { return QCoreApplication::translate("TWindow", "%n строк", nullptr, n); }
+"""
+
+RUSSIAN_PLURALS = """<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="ru_RU">
+<context>
+    <name>TWindow</name>
+    <message numerus="yes">
+        <source>%n строк</source>
+        <translation>
+            <numerusform>%n строка</numerusform>
+            <numerusform>%n строки</numerusform>
+            <numerusform>%n строк</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
 """
 
 
-def check(code):
-    """Runs the script on the catalogue and ui/w.cpp holding `code`."""
+def check(code, plurals=RUSSIAN_PLURALS):
+    """Runs the script on the catalogues and ui/w.cpp holding `code`."""
     with tempfile.TemporaryDirectory() as tmp:
         root = pathlib.Path(tmp)
         (root / "translations").mkdir()
         (root / "translations" / "zypanel_en.ts").write_text(CATALOGUE, encoding="utf-8")
+        (root / "translations" / "zypanel_ru.ts").write_text(plurals, encoding="utf-8")
         (root / "ui").mkdir()
         (root / "ui" / "w.cpp").write_text(KNOWN + code, encoding="utf-8")
         run = subprocess.run([sys.executable, str(SCRIPT), LUPDATE, str(root), "ui"],
@@ -67,10 +93,15 @@ class CatalogueCheck(unittest.TestCase):
                 self.assertEqual(status, 1)
                 self.assertIn("not translated in translations/zypanel_en.ts: TWindow: 'Нет'", out)
 
+    def test_a_count_without_its_russian_plural_forms_is_named(self):
+        status, out = check("", plurals=RUSSIAN_PLURALS.replace("%n строка", ""))
+        self.assertEqual(status, 1)
+        self.assertIn("not translated in translations/zypanel_ru.ts: TWindow: '%n строк'", out)
+
     def test_a_russian_text_outside_the_catalogue_is_named(self):
         status, out = check('QString No() {\n    return QStringLiteral("Нет");\n}\n')
         self.assertEqual(status, 1)
-        self.assertIn('Russian text outside the catalogue: ui/w.cpp:9: "Нет"', out)
+        self.assertIn('Russian text outside the catalogue: ui/w.cpp:10: "Нет"', out)
 
 
 if __name__ == "__main__":

@@ -7,7 +7,8 @@ Two checks:
 1. lupdate reads the folders into a copy of translations/zypanel_en.ts, with
    the options of the build's update target; every entry of the copy must
    have its English: a text new to the catalogue, or one left untranslated,
-   comes out "unfinished" and is listed with its context.
+   comes out "unfinished" and is listed with its context. The same for the
+   Russian plural forms of the texts with a count (zypanel_ru.ts).
 2. In the Qt layers (app, qtbind, ui, monitorui) a Russian string literal
    must be the text of tr(), QCoreApplication::translate() or a
    QT_TRANSLATE_NOOP() mark: one that is not never reaches the catalogue. The
@@ -33,12 +34,15 @@ MARKERS = re.compile(
     r'|QT_TR_(?:N_)?NOOP\()\s*$')
 
 
-def unfinished_entries(lupdate, root, folders):
+def unfinished_entries(lupdate, root, folders, catalogue, options=()):
+    source = root / "translations" / catalogue
+    if not source.exists():
+        return []
     with tempfile.TemporaryDirectory() as tmp:
-        copy = pathlib.Path(tmp) / "zypanel_en.ts"
-        shutil.copy(root / "translations" / "zypanel_en.ts", copy)
+        copy = pathlib.Path(tmp) / catalogue
+        shutil.copy(source, copy)
         run = subprocess.run(
-            [lupdate, "-silent", "-locations", "none", "-no-obsolete",
+            [lupdate, "-silent", "-locations", "none", "-no-obsolete", *options,
              "-extensions", "cpp,h", *[str(root / f) for f in folders], "-ts", str(copy)],
             capture_output=True, text=True)
         if run.returncode != 0:
@@ -51,7 +55,7 @@ def unfinished_entries(lupdate, root, folders):
             translation = message.find("translation")
             forms = [f.text for f in translation.iter("numerusform")] or [translation.text]
             if translation.get("type") == "unfinished" or not all(forms):
-                missing.append(f"{name}: {message.findtext('source')!r}")
+                missing.append(f"translations/{catalogue}: {name}: {message.findtext('source')!r}")
     return missing
 
 
@@ -105,10 +109,11 @@ def untranslated_literals(root):
 
 def main():
     lupdate, root, folders = sys.argv[1], pathlib.Path(sys.argv[2]), sys.argv[3:]
-    missing = unfinished_entries(lupdate, root, folders)
+    missing = unfinished_entries(lupdate, root, folders, "zypanel_en.ts")
+    missing += unfinished_entries(lupdate, root, folders, "zypanel_ru.ts", ["-pluralonly"])
     literals = untranslated_literals(root)
     for entry in missing:
-        print("not translated in translations/zypanel_en.ts:", entry)
+        print("not translated in", entry)
     for entry in literals:
         print("Russian text outside the catalogue:", entry)
     if missing or literals:
