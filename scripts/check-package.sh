@@ -2,7 +2,8 @@
 # Builds the Debian package (release build in build/release) and checks it:
 # lintian finds no error, the desktop entry, the AppStream metadata and the
 # udev rule are valid, and the programs run from the unpacked package on the
-# virtual instrument and find their help pages.
+# virtual instrument and find their help pages; the window texts' catalogues
+# are where the installed program looks for them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 deb=$(scripts/package.sh | tail -n 1)
@@ -47,4 +48,7 @@ grep -qF "$root/usr/share/zypanel/help" <<<"$help" || {
 }
 test -f "$root"/usr/share/zypanel/help/index.html
 test -f "$root"/usr/share/zypanel/help/en/index.html
+# The catalogues of the window texts, where the installed program looks.
+test -f "$root"/usr/share/zypanel/translations/zypanel_en.qm
+test -f "$root"/usr/share/zypanel/translations/zypanel_ru.qm
 echo "== package checks passed"
