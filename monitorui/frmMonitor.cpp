@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
@@ -112,7 +113,17 @@ TfrmMonitor::~TfrmMonitor() {
 }
 
 void TfrmMonitor::BuildControls() {
-    auto* layout = new QVBoxLayout(this);
+    // On a screen too small for the controls the window still fits it, and
+    // its contents scroll.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    scbMonitor = NewNamed<QScrollArea>("scbMonitor");
+    scbMonitor->setFrameShape(QFrame::NoFrame);
+    scbMonitor->setWidgetResizable(true);
+    scbMonitor->setFocusPolicy(Qt::NoFocus);
+    outer->addWidget(scbMonitor);
+    content_ = new QWidget;
+    auto* layout = new QVBoxLayout(content_);
     layout->addLayout(BuildButtonRow());
     BuildLog();
     grdState = NewNamed<QTableWidget>("grdState", 0, 3);
@@ -130,6 +141,7 @@ void TfrmMonitor::BuildControls() {
     lblSource = NewNamed<QLabel>("lblSource");
     lblSource->setWordWrap(true);  // a long trace's line must not widen the window
     layout->addWidget(lblSource);
+    scbMonitor->setWidget(content_);
 
     tmrPoll = NewNamed<QTimer>("tmrPoll", this);
     tmrPoll->setInterval(kPollMs);
@@ -254,7 +266,7 @@ void TfrmMonitor::PlaceFirstTime() {
         TWindowGeometry::FitToScreen(*this);
         return;
     }
-    setGeometry(PlaceBeside(main->frameGeometry(), size(), minimumSizeHint(),
+    setGeometry(PlaceBeside(main->frameGeometry(), size(), content_->minimumSizeHint(),
                             TWindowGeometry::Frame(*this), TWindowGeometry::ScreenAreas()));
 }
 

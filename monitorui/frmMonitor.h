@@ -21,6 +21,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QTableView;
 class QTableWidget;
@@ -102,6 +103,7 @@ class TfrmMonitor : public QWidget {
     QPushButton* btnOpen;
     QPushButton* btnLink;
     QLabel* lblSource;
+    QScrollArea* scbMonitor;
     QTabWidget* pgMonitor;
     QTableView* grdLog;
     QTableWidget* grdState;
@@ -145,4 +147,5 @@ class TfrmMonitor : public QWidget {
     TMonitorLogFilter* filter_;
     int lastChannels_ = 0;  // channels of the last frame, for its data block
     bool placed_ = false;   // placed on the screen at its first showing
+    QWidget* content_;      // everything the window shows, in the scroll area
 };

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -518,6 +520,17 @@ TEST_F(MonitorWindowTest, ItOpensBesideTheMainWindowWithinTheScreen) {
     const QRect area(0, 0, 1366, 768);
     EXPECT_TRUE(area.contains(mon->geometry())) << mon->geometry().x() << "," << mon->width();
     EXPECT_GT(mon->geometry().right(), frm->frameGeometry().right());
+
+    // A screen smaller than the controls (1366 × 768 at twice the scale):
+    // the window still fits it, and what does not fit scrolls.
+    const ScreensFor tiny({QRect(0, 0, 683, 384)});
+    TfrmMonitor small(tap);
+    small.Beside = frm.get();
+    small.show();
+    const QRect smallArea(0, 0, 683, 384);
+    EXPECT_TRUE(smallArea.contains(small.geometry()));
+    EXPECT_TRUE(small.scbMonitor->horizontalScrollBar()->isVisible() ||
+                small.scbMonitor->verticalScrollBar()->isVisible());
 }
 
 // Kept geometry is used the next time, and the monitor hands its place on
