@@ -213,12 +213,14 @@ class EnglishInterfaceTest : public GuiFixture {
     std::unique_ptr<TfrmMonitor> mon;
 };
 
+// A text made below the Qt layers comes out in the language, its numbers
+// written as the language writes them.
 TEST_F(EnglishInterfaceTest, TextsMadeBelowTheQtLayersAndTheirNumbers) {
-    const TText text("TfrmOptions", "Язык интерфейса");
-    EXPECT_EQ(ShowText(text), QStringLiteral("Interface language"));
+    const TText text("NumberText", "\"%1\" не является числом.", {TTextArg::Number(1234.5)});
+    EXPECT_EQ(ShowText(text), QStringLiteral("\"1234.5\" is not a number."));
     EXPECT_EQ(InterfaceLocale().toString(2.5), QStringLiteral("2.5"));
     ResetInterfaceLanguage();
-    EXPECT_EQ(ShowText(text), QStringLiteral("Язык интерфейса"));
+    EXPECT_EQ(ShowText(text), QStringLiteral("\"1234,5\" не является числом."));
     EXPECT_EQ(InterfaceLocale().toString(2.5), QStringLiteral("2,5"));
 }
 
