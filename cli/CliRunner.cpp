@@ -252,7 +252,9 @@ void TCliRunner::Serve() {
         const uint32_t now = clock.GetTickCount();
         watchTimers.Advance(now - mark);
         try {
-            listTimers.Advance(now - mark);
+            // One row per turn at most, so that the client is served between
+            // rows even when they follow at the pace of the link.
+            listTimers.RunDue(now - mark);
         } catch (const Exception&) {
             // A transfer failed during a row: the engine has queued the error
             // for the client.

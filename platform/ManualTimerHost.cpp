@@ -50,6 +50,20 @@ void TManualTimerHost::Advance(uint32_t ms) {
     now_ = end;
 }
 
+void TManualTimerHost::RunDue(uint32_t ms) {
+    now_ += ms;
+    std::vector<std::pair<uint64_t, TTimerId>> due;
+    for (const auto& [id, timer] : timers_)
+        if (timer.due <= now_) due.emplace_back(timer.due, id);
+    std::sort(due.begin(), due.end());
+    for (const auto& [when, id] : due) {
+        auto it = timers_.find(id);
+        if (it == timers_.end()) continue;  // killed by an earlier tick
+        it->second.due = now_ + (it->second.interval == 0 ? 1 : it->second.interval);
+        Fire(id);
+    }
+}
+
 std::optional<uint32_t> TManualTimerHost::MsToNextTick() const {
     std::optional<uint32_t> next;
     for (const auto& [id, timer] : timers_) {

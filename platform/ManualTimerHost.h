@@ -22,6 +22,11 @@ class TManualTimerHost : public TTimerHost {
     // Moves this host's clock on by `ms`, firing each timer whenever its
     // interval elapses; a tick may create or kill timers.
     void Advance(uint32_t ms);
+    // Moves this host's clock on by `ms` and fires each timer that fell due
+    // once, earliest first, as an event loop's turn does: a periodic timer
+    // that fell due several times ticks once, and a timer made or re-armed
+    // by a tick waits for the next call even when it is due at once.
+    void RunDue(uint32_t ms);
     // How far this host's clock is from the next tick; nothing without a
     // running timer. A loop that sleeps this long wakes in time for it.
     std::optional<uint32_t> MsToNextTick() const;

@@ -368,6 +368,8 @@ void TScpiEngine::SetProperty(const TPropertyDef& def, const TPropertyValue& val
     if ((def.path == "ChA.Mode" || def.path == "ChB.Mode") && value.i != ZGMdC_off &&
         def.get(gen_).i == ZGMdC_off && !gen_.GetActive())
         throw TScpiError{seExecutionError, "not connected"};
+    // A list plays only over the link: a disconnect stops it first.
+    if (def.path == "Active" && !value.b) StopList();
     Hold();
     auto text = [&def](const TPropertyValue& v) {
         return FormatPropertyValue(def.kind, def.enumInfo, v);

@@ -4,7 +4,9 @@
 // every response is a whole line of printable ASCII, and so is every error
 // entry read back; the error queue keeps its bound, and the model and the
 // instrument stay sound: carrier values within their ranges and not one
-// malformed frame.
+// malformed frame. Time passes between lines as in a server's loop, so that
+// step lists play, and a message that waits for one is resumed, or left
+// behind as by a client that leaves.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +22,7 @@
 #include "scpi/ScpiEngine.h"
 #include "scpi/ScpiLineBuffer.h"
 #include "sim/VirtualInstrument.h"
+#include "steps/StepPlayer.h"
 
 namespace {
 
@@ -48,14 +51,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     TFakeTickSource ticks;
     TManualTimerHost timers;
     TZyGen4 gen(nullptr, sim, ticks, timers);
+    TStepPlayer player(gen, timers, ticks);
     TScpiEngine engine(gen, ZyPanelScpiIdentity("fuzz"));
+    engine.SetStepPlayer(&player);
     engine.Execute("SYST:CONN ON");
+    auto pass = [&](uint32_t ms) {
+        ticks.Advance(ms);
+        timers.RunDue(ms);
+    };
 
     TScpiLineBuffer lines;
     lines.Append(std::string_view(reinterpret_cast<const char*>(data), size));
     TScpiLineBuffer::TItem item;
     while (lines.Next(item)) {
         CheckResponse(engine.ExecuteLine(item));
+        for (int turn = 0; turn < 50 && engine.Waiting(); ++turn) {
+            pass(20);
+            CheckResponse(engine.Resume());
+        }
+        engine.DropWait();
+        pass(10);
         Check(engine.Errors().Count() <= TScpiErrorQueue::kCapacity);
         CheckCarrier(*gen.ChA());
         CheckCarrier(*gen.ChB());

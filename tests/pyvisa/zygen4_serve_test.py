@@ -206,8 +206,11 @@ class Zygen4ServeTest(unittest.TestCase):
                 self.assertEqual(served, stepped.stdout.splitlines())
 
     def test_a_list_until_stopped_answers_queries_and_stops_at_cw(self):
+        # Rows without a dwell follow each other as fast as the link allows
+        # (with --fast, as fast as the server turns); the client is served
+        # between them.
         server, inst = self.serve()
-        inst.write("SYST:CONN ON;:OUTP ON;:LIST:FREQ 1 MHZ,2 MHZ;DWEL 20 MS;COUN INF")
+        inst.write("SYST:CONN ON;:OUTP ON;:LIST:FREQ 1 MHZ,2 MHZ;DWEL 0;COUN INF")
         inst.write("FREQ:MODE LIST")
         seen = set()
         deadline = time.monotonic() + 10

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,29 @@ TEST(ManualTimerHost, AdvanceFiresEachIntervalAndRespectsKills) {
     EXPECT_EQ(timers.MsToNextTick(), std::nullopt);
     timers.SetRefuseNew(true);
     EXPECT_EQ(timers.SetTimer(10, [] {}), 0u);
+}
+
+// As an event loop's turn: each due timer once, and one a tick makes waits
+// for the next turn even at 0 ms, so a chain of them never holds the loop.
+TEST(ManualTimerHost, RunDueFiresEachDueTimerOnceAndLeavesNewOnesForTheNextTurn) {
+    TManualTimerHost timers;
+    std::vector<std::string> fired;
+    std::function<void()> chain = [&] {
+        fired.push_back("chain");
+        timers.SetTimer(0, chain);
+    };
+    TTimerHost::TTimerId first = timers.SetTimer(0, [&] {
+        fired.push_back("first");
+        timers.KillTimer(first);
+        chain();
+    });
+    timers.SetTimer(100, [&] { fired.push_back("periodic"); });
+    timers.RunDue(350);
+    EXPECT_EQ(fired, (std::vector<std::string>{"first", "chain", "periodic"}));
+    fired.clear();
+    timers.RunDue(0);
+    EXPECT_EQ(fired, (std::vector<std::string>{"chain"}));
+    EXPECT_EQ(timers.MsToNextTick(), 0u);
 }
 
 }  // namespace

@@ -198,11 +198,18 @@ TEST_F(ScpiList, OpcAndWaiWaitToo) {
     EXPECT_EQ(engine.Resume(), "2000000\n");
 }
 
-TEST_F(ScpiList, ResetStopsAndClearsTheList) {
+TEST_F(ScpiList, ResetStopsAndClearsTheListAndADisconnectStopsIt) {
     Run("LIST:FREQ 1 MHZ,2 MHZ;DWEL 1;COUN 5;DIR UPD;:FREQ:MODE LIST");
     EXPECT_TRUE(player.Playing());
     EXPECT_EQ(Run("*RST;FREQ:MODE?;LIST:POIN?;FREQ?;DWEL?;COUN?;DIR?"), "CW;0;;0;1;UP\n");
     EXPECT_FALSE(player.Playing());
+    // A disconnect stops it too, as no failure.
+    Run("LIST:FREQ 1 MHZ,2 MHZ;DWEL 1;:FREQ:MODE LIST");
+    EXPECT_TRUE(player.Playing());
+    Run("SYST:CONN OFF");
+    EXPECT_FALSE(player.Playing());
+    Play(3000);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 TEST_F(ScpiList, ALinkThatFailsWhileTheListPlaysIsAnErrorAndEndsTheWait) {
