@@ -42,7 +42,7 @@ def unfinished_entries(lupdate, root, folders, catalogue, options=()):
         copy = pathlib.Path(tmp) / catalogue
         shutil.copy(source, copy)
         run = subprocess.run(
-            [lupdate, "-silent", "-locations", "none", "-no-obsolete", *options,
+            [lupdate, "-silent", "-locations", "none", "-no-obsolete", *options, "-I", str(root),
              "-extensions", "cpp,h", *[str(root / f) for f in folders], "-ts", str(copy)],
             capture_output=True, text=True)
         if run.returncode != 0:
