@@ -85,6 +85,45 @@ TEST(FrameMeaningTest, NumbersAndCountsReadTheRussianWay) {
         EXPECT_EQ(Counted(c.count, "отсчёт", "отсчёта", "отсчётов"), c.text);
 }
 
+// A meaning is a catalogue text with its arguments, not a glued string: the
+// channel letter, numbers and codes go in as arguments (numbers as numbers,
+// so another language writes them its way), and the channels the frame
+// concerns come with it rather than from its wording.
+TEST(FrameMeaningTest, AMeaningIsACatalogueTextWithItsArgumentsAndChannels) {
+    const struct {
+        const char* line;
+        const char* source;
+        int channels;
+    } cases[] = {
+        {"C F9 00 00 00 00 00", "%1: выход включён", TFrameMeaning::chB},
+        {"C 04 00 A3 D7 0A 00", "%1: частота %2 Гц (код %3)", TFrameMeaning::chA},
+        {"C 83 00 00 00 00 00", "ЛЧМ: пуск", TFrameMeaning::chNone},
+        {"C 9A 00 00 00 00 00", "A и B: пуск модуляции из таблиц", TFrameMeaning::chBoth},
+    };
+    TLinkReplay replay;
+    for (const auto& c : cases) {
+        TTrace trace;
+        ASSERT_FALSE(ParseTrace(c.line, trace)) << c.line;
+        const TFrameMeaning m = replay.Explain(trace.transfers[0]);
+        EXPECT_STREQ(m.text.context, "FrameMeaning") << c.line;
+        EXPECT_STREQ(m.text.source, c.source) << c.line;
+        EXPECT_EQ(m.channels, c.channels) << c.line;
+    }
+    TTrace trace;
+    ASSERT_FALSE(ParseTrace("C 04 00 A3 D7 0A 00", trace));
+    const TFrameMeaning frequency = replay.Explain(trace.transfers[0]);
+    ASSERT_EQ(frequency.text.args.size(), 3u);
+    EXPECT_EQ(frequency.text.args[0].text, "A");
+    ASSERT_TRUE(frequency.text.args[1].number.has_value());
+    EXPECT_NEAR(*frequency.text.args[1].number, 1e6, 0.05);
+    EXPECT_EQ(frequency.text.args[2].text, "00A3D70A");
+    // Counted texts carry the count for the plural form.
+    ASSERT_FALSE(ParseTrace("D 00 10 00 20", trace));
+    const TFrameMeaning data = replay.Explain(trace.transfers[0]);
+    EXPECT_EQ(data.text.count, 4);
+    EXPECT_EQ(MonitorRussian(data.text), "данные, 4 байта");
+}
+
 TEST(FrameMeaningTest, AShortOrEmptyFrameIsNoCommand) {
     const uint8_t shortFrame[] = {0x04, 0x00};
     EXPECT_EQ(FrameMeaning(shortFrame, 2, TInstrumentState()), "неизвестная команда: 04 00");
