@@ -42,6 +42,8 @@ void BuddyLabels(QWidget* root) {
     for (const QLabel* label : root->findChildren<QLabel*>())
         if (label->buddy()) labelled.insert(label->buddy());
     const auto name = [&](QLabel* label, QWidget* control) {
+        // A compound control (a list with a button) is named where its focus goes.
+        while (control && control->focusProxy()) control = control->focusProxy();
         if (!label || !control || !Unnamed(control, labelled)) return;
         label->setBuddy(control);
         labelled.insert(control);

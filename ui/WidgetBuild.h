@@ -36,5 +36,6 @@ QAction* NewAction(QWidget* window, const char* name, const QString& caption, co
 // control's left, in a row the label before it. Only controls that take the
 // focus by Tab and have no name yet (no accessible name, no label naming
 // them, no text of their own) get one; labels that name another control
-// stay as they are.
+// stay as they are. A control that hands its focus to another one (a
+// compound control) has the label name that one.
 void BuddyLabels(QWidget* root);

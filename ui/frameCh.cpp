@@ -178,6 +178,7 @@ void TframeCh::BuildLayout() {
         pgCtrlChModes->addWidget(*p.page);
     }
     box->addWidget(pgCtrlChModes, 1);
+    BuddyLabels(this);  // screen readers name each field by its label
 }
 
 void TframeCh::AttachValidation(TMaskEdit* edit) {

@@ -14,6 +14,7 @@
 #include "gen4/engines/ZyGen4DDSMod.h"
 #include "ui/MaskEdit.h"
 #include "ui/NumberText.h"
+#include "ui/WidgetBuild.h"
 #include "ui/chPageExtMod.h"
 #include "ui/chPageIntMod.h"
 #include "ui/chPageLFM.h"
@@ -101,6 +102,7 @@ void TframeCh::BuildPage(int page) {
             return;
     }
     PlaceInFocusChain(cmbBoxChMode, tab);
+    BuddyLabels(tab);  // screen readers name each field by its label
     if (!framed_) return;
     const TAutoApplyOff hold(*this);
     InitPage(page);
