@@ -280,10 +280,30 @@ TEST_F(EnglishInterfaceTest, TheDialogs) {
 // The monitor, with both channels sweeping on the virtual instrument.
 TEST_F(EnglishInterfaceTest, TheMonitor) {
     StartMonitored();
-    for (int tab = 0; tab < mon->pgMonitor->count(); ++tab) {
-        mon->pgMonitor->setCurrentIndex(tab);
-        texts.Walk(mon.get());
+    const auto walkTabs = [this] {
+        for (int tab = 0; tab < mon->pgMonitor->count(); ++tab) {
+            mon->pgMonitor->setCurrentIndex(tab);
+            texts.Walk(mon.get());
+        }
+    };
+    walkTabs();
+    // A trace that cannot be read, then one that is shown.
+    int refused = 0;
+    for (const char* content : {"C F0 00 00 00 00 00\nnot a transfer\n", "C F0 00 00 00 00 00\n"}) {
+        const QString file = dir.filePath(QStringLiteral("link.trace"));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        try {
+            mon->OpenTrace(file);
+        } catch (const std::exception& e) {
+            texts.Check(QStringLiteral("trace"), ShowError(e));
+            ++refused;
+        }
     }
+    EXPECT_EQ(refused, 1);
+    walkTabs();
     ExpectEnglish();
 }
 
