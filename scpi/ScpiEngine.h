@@ -49,7 +49,8 @@ class TScpiEngine {
     TScpiEngine& operator=(const TScpiEngine&) = delete;
 
     // Runs one program message; the responses of its queries joined by ';'
-    // and ended by '\n', or "" when it held no query.
+    // and ended by '\n', or "" when it held no query, or while it waits for
+    // a step list (Waiting; Resume gives the answer then).
     std::string Execute(std::string_view message);
     // A line as the servers cut it: a refused one becomes error -223.
     std::string ExecuteLine(const TScpiLineBuffer::TItem& item);
