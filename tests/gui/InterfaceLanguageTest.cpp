@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTcpServer>
 #include <QTreeWidget>
 #include <functional>
 
@@ -30,10 +31,12 @@
 #include "options/ZyAppStrOption.h"
 #include "qtbind/HelpViewer.h"
 #include "qtbind/InterfaceText.h"
+#include "qtbind/ScpiServerPort.h"
 #include "sim/VirtualInstrument.h"
 #include "tests/fixtures/GuiFixture.h"
 #include "ui/LinkStatus.h"
 #include "ui/MaskEdit.h"
+#include "ui/RemoteControl.h"
 #include "ui/SetupFiles.h"
 #include "ui/frmAbout.h"
 #include "ui/frmOptions.h"
@@ -406,6 +409,27 @@ TEST_F(EnglishInterfaceTest, TheMessages) {
     frm->act_HvwebPage->trigger();
 
     EXPECT_GE(messages.size(), 15u);
+    ExpectEnglish();
+}
+
+// The remote control's status: an address refused, then the server waiting.
+TEST_F(EnglishInterfaceTest, TheRemoteControlStatus) {
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    WriteOptions("[Common]\nAutoConnect=0\nRestoreLastSetup=0\n[Remote]\nEnabled=1\nPort=" +
+                 std::to_string(port) + "\n");
+    Start();
+    const auto* status = frm->findChild<QLabel*>(QStringLiteral("lblRemote"));
+    ASSERT_NE(status, nullptr);
+    for (const char* address : {"localhost", "127.0.0.1"}) {
+        frm->RemoteControl->AddressOption->SetValue(address);
+        frm->RemoteControl->Apply();
+        EXPECT_TRUE(status->text().startsWith(QStringLiteral("SCPI: "))) << address;
+        texts.Check(QStringLiteral("remote control"), status->text());
+    }
+    EXPECT_TRUE(frm->RemoteControl->Server()->IsListening());
     ExpectEnglish();
 }
 
