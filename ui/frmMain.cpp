@@ -22,6 +22,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QUrl>
+#include <QWindow>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -412,6 +413,9 @@ void TfrmMain::FormFirstPaint() {
     // Drawn, the window knows its frame: it is fitted again with it.
     FitWindow(size());
     TWindowGeometry::FitToScreen(*this);
+    // Moved to another screen, the window fits that one.
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::screenChanged, this, [this] { FitWindow(size()); });
     // The connection's first frame pauses the program; done after the first
     // paint, it no longer keeps the window from being seen, and the window
     // shows the connected state at its next repaint.
