@@ -464,6 +464,8 @@ TEST_F(MonitorWindowTest, ASynchronousSweepWithoutOffsetShowsBothLines) {
             c->SetMode(ZGMdC_LFM);
             c->Set_sinFrequency(1000);
             c->LFM()->SetFreqTop(2000);
+            c->LFM()->SetTinc0(1000);
+            c->LFM()->SetTdec0(2000);
         }
     });
     for (const QChartView* view : {mon->chartA, mon->chartB}) {
