@@ -8,8 +8,11 @@
 #include <thread>
 
 #include "cli/ScpiSocketServer.h"
+#include "platform/FakeTickSource.h"
+#include "platform/ManualTimerHost.h"
 #include "platform/RecordingDriver.h"
 #include "scpi/ScpiEngine.h"
+#include "steps/StepPlayer.h"
 #include "tests/fixtures/GeneratorOn.h"
 
 namespace {
@@ -137,6 +140,47 @@ TEST_F(ScpiSocketServerTest, StopEndsTheServerAfterTheMessageInProgress) {
     thread.join();
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(A().Frequency(), 2000.0);
+}
+
+// A step list playing on the server's idle turns (50 ms of its own time per
+// turn): a message waiting on *OPC? holds back the client's next lines until
+// the list has played, and a client that leaves meanwhile takes its answer
+// along.
+class ScpiSocketServerListTest : public GeneratorOn<TRecordingDriver> {
+  protected:
+    TManualTimerHost listTimers;
+    TFakeTickSource listTicks;
+    TStepPlayer player{*gen, listTimers, listTicks};
+    TScpiEngine engine{*gen, ZyPanelScpiIdentity("0")};
+    TScpiSocketServer server{engine, "127.0.0.1", 0};
+    bool ready = [this] {
+        engine.SetStepPlayer(&player);
+        server.SetIdle(1, [this] {
+            listTicks.Advance(50);
+            listTimers.RunDue(50);
+        });
+        return true;
+    }();
+    std::thread thread{[this] { server.Run(); }};
+
+    void TearDown() override {
+        server.Stop();
+        if (thread.joinable()) thread.join();
+        GeneratorOn::TearDown();
+    }
+};
+
+TEST_F(ScpiSocketServerListTest, AMessageWaitingForAListHoldsBackTheNextLines) {
+    Client client(server.Port());
+    client.Send("SYST:CONN ON;:OUTP ON;:LIST:FREQ 1 KHZ,2 KHZ,3 KHZ;DWEL 1\n");
+    client.Send("FREQ:MODE LIST;*OPC?;:FREQ?\nFREQ:MODE?;:FREQ?\n");
+    EXPECT_EQ(client.ReadLine(), "1;3000");
+    EXPECT_EQ(client.ReadLine(), "CW;3000");
+    client.Send("FREQ:MODE LIST;*OPC?\n");
+    client.Close();
+    Client next(server.Port());
+    EXPECT_EQ(next.Query("*IDN?").substr(0, 8), "ZyPanel,");
+    EXPECT_EQ(next.Query("SYST:ERR?"), "0,\"No error\"");
 }
 
 }  // namespace
