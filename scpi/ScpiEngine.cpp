@@ -442,7 +442,6 @@ bool& TScpiEngine::ExternalSource(int channel, TZyGen4AFPModes kind) {
 
 void TScpiEngine::Reset() {
     StopList();
-    listStartPending_ = false;
     lists_.Clear();
     Hold();
     TZyGen4FileWriter out;
