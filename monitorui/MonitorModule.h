@@ -16,11 +16,6 @@ struct TMonitorHost {
     QWidget* beside = nullptr;
     std::function<std::string()> readGeometry;
     std::function<void(const std::string&)> writeGeometry;
-
-    TMonitorHost() = default;
-    // Only the colours.
-    template <class F>
-    TMonitorHost(F colors) : channelColor(std::move(colors)) {}  // NOLINT: converts implicitly
 };
 
 // The entry point of the monitor module (zypanel-monitor.so), which zypanel
