@@ -64,6 +64,36 @@ TEST(WindowGeometryFit, StaysWithinTheWorkAreaOfItsScreen) {
     }
 }
 
+using WindowGeometryRestore = GuiFixture;
+
+TEST_F(WindowGeometryRestore, FitsAnyWindowIntoItsScreen) {
+    const QRect area(0, 0, 1366, 738);
+    TWindowGeometry::SetScreensHandler([area] { return std::vector<QRect>{area}; });
+    const struct {
+        const char* text;
+        bool used;
+        QSize size;
+    } cases[] = {
+        {"100,80,400,300", true, QSize(400, 300)},
+        {"3000,2000,400,300", true, QSize(400, 300)},   // its screen has gone
+        {"-50,-50,5000,5000", true, QSize(1000, 700)},  // no larger than its maximum
+        {"garbage", false, QSize(1000, 700)},           // its own size
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QWidget window;
+        window.setMaximumSize(1000, 700);
+        window.resize(1000, 700);
+        EXPECT_EQ(TWindowGeometry::Restore(window, c.text), c.used);
+        EXPECT_EQ(window.size(), c.size);
+        if (c.used) {
+            EXPECT_TRUE(
+                area.contains(window.geometry().marginsAdded(TWindowGeometry::Frame(window))));
+            EXPECT_EQ(TWindowGeometry::Parse(TWindowGeometry::Text(window)), window.geometry());
+        }
+    }
+}
+
 namespace {
 
 // 1366 × 768 with a panel of 30 at 100 % and at 150 % (910 × 512 device-
