@@ -231,8 +231,10 @@ void TStepPlayer::PlayStep() {
     if (!playing_) return;
     const uint32_t end = ticks_.GetTickCount();
     const auto took = static_cast<double>(end - begin);
-    if (done_ == 0) {
-        // The first update is the estimate for the rows not yet played.
+    if (done_ == 0 || (firstUpdate_ == 0.0 && took > 0.0)) {
+        // The first update is the estimate for the rows not yet played; one
+        // that sent nothing (a row the instrument already ran) is no
+        // estimate, so the first that took time replaces it.
         firstUpdate_ = took;
         update_[row] = took;
         const std::size_t n = list_.rows.size();

@@ -226,6 +226,20 @@ TEST_F(StepPlayerTest, CountAndDirectionGiveTheRowOrderAndTheRemainingTime) {
     }
 }
 
+// A first row the instrument already runs sends nothing and takes no time;
+// the rows to come are then estimated by the first update that took time.
+TEST_F(StepPlayerTest, AFirstRowThatSendsNothingIsNoEstimate) {
+    gen->SetCarrierWithoutReset(true);  // every row that sends: 40 ms
+    Start(ListOf({{100.0, 123.0}, {100.0, 1000.0}, {0.0, 2000.0}, {0.0, 3000.0}}));
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].frames, 0u);
+    Run(100);
+    ASSERT_EQ(played.size(), 2u);
+    // 60 ms of the second row's dwell left, then two rows of 40 ms: with the
+    // silent first row as the estimate it would read 100.
+    EXPECT_GE(*player.RemainingMs(), 160.0);
+}
+
 // Until stopped: the passes go on; Stop ends the run at once, leaving the
 // last row's values and sending nothing more.
 TEST_F(StepPlayerTest, UntilStoppedRunsOnAndStopLeavesTheLastRow) {
