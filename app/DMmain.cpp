@@ -14,6 +14,7 @@
 #include "qtbind/HtmlHelp.h"
 #include "qtbind/MessageBox.h"
 #include "qtbind/ZyApplication.h"
+#include "steps/StepPlayer.h"
 #include "ui/NumberText.h"
 #include "ui/RemoteControl.h"
 #include "ui/frameCh.h"
@@ -51,6 +52,10 @@ TDMmain::TDMmain(TUsbDriver& driver, TTickSource& ticks, TTimerHost& timers,
         return RemoteControl && RemoteControl->MessageRunning();
     };
     SetupHistory = setupHistory_.get();
+    // Lists play on the window's timers, each run one step of the history.
+    stepPlayer_ = std::make_unique<TStepPlayer>(*gen, gen->Timers(), gen->Ticks());
+    stepPlayer_->SetHistory(setupHistory_.get());
+    StepPlayer = stepPlayer_.get();
     // Nobody here listens to OnFTError, OnParamValueError or OnErrorFile: link
     // failures reach the operator as the exception's message, and refused
     // values are said by the panels (which show what was kept).
@@ -66,6 +71,8 @@ TDMmain::~TDMmain() {
     }
     // The tap outlives the generator, whose reset below still passes through it.
     if (tap_) tap_->ReferenceSource = nullptr;
+    StepPlayer = nullptr;
+    stepPlayer_.reset();
     SetupHistory = nullptr;
     setupHistory_.reset();
     zyGen_.reset();  // resets the instrument and closes a live link

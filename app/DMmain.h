@@ -18,6 +18,7 @@ class TTimerHost;
 class TZyGen4;
 class TZyGen4Channel;
 class TZyGen4SetupHistory;
+class TStepPlayer;
 
 // The application data module: owns the generator with the program's starting
 // values and the options repository with the five application options, and
@@ -67,6 +68,7 @@ class TDMmain : public QObject, public TComponent, public TDataModule {
     TZyAppOptionsRepository* zyAppOptionsRep_ = nullptr;  // a component of this module
     std::unique_ptr<TZyGen4> zyGen_;
     std::unique_ptr<TZyGen4SetupHistory> setupHistory_;  // of zyGen_
+    std::unique_ptr<TStepPlayer> stepPlayer_;            // of zyGen_, into setupHistory_
     std::vector<TSubscription> genListeners_;            // to zyGen_'s events
     TLinkTap* tap_ = nullptr;  // the monitor's tap, when the driver is one
     // The reference text of the options file that its option refused, until

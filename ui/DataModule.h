@@ -16,6 +16,7 @@ class TZyAppOptionsRepository;
 class TZyAppStrOption;
 class TZyGen4;
 class TZyGen4SetupHistory;
+class TStepPlayer;
 class TframeCh;
 
 // The application data module as the windows see it: the generator, the
@@ -58,6 +59,9 @@ class TDataModule {
     TZyAppStrOption* LanguageOption = nullptr;
     // The set-ups the instrument received, for undo and redo.
     TZyGen4SetupHistory* SetupHistory = nullptr;
+    // The one step-list player: the step list's window and a remote client
+    // play through it, so a list that starts ends the one playing.
+    TStepPlayer* StepPlayer = nullptr;
     TframeCh* ChAFrame = nullptr;
     TframeCh* ChBFrame = nullptr;
     // The window's SCPI server with its options (the main window sets it).

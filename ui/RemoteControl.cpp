@@ -35,12 +35,9 @@ TRemoteControl::TRemoteControl(TDataModule* dm, QObject* parent, bool simulation
     // The set-up cells of *SAV and *RCL lie beside the options file.
     engine_->SetOptionsFolder(std::filesystem::path(rep->FileName()).parent_path().string());
     engine_->SetHistory(dm_->SetupHistory);
-    // A client's step list plays on the window's timers, the panels following
-    // each row; the run is one step of the set-up history.
-    TZyGen4* gen = dm_->ZyGen();
-    listPlayer_ = std::make_unique<TStepPlayer>(*gen, gen->Timers(), gen->Ticks());
-    listPlayer_->SetHistory(dm_->SetupHistory);
-    engine_->SetStepPlayer(listPlayer_.get());
+    // A client's step list plays on the program's one player, the panels
+    // following each row; the run is one step of the set-up history.
+    engine_->SetStepPlayer(dm_->StepPlayer);
     engine_->AfterChange = [this] { ShowInPanels(); };
     engine_->BeforeMessage = [this] { ArmFromPanels(); };
 }

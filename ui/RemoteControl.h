@@ -74,8 +74,6 @@ class TRemoteControl : public QObject, public TComponent {
     // Where the server was last told to listen.
     QString address_;
     int port_ = 0;
-    // Plays the step list a client sends (LIST, FREQuency:MODE LIST).
-    std::unique_ptr<TStepPlayer> listPlayer_;
     std::unique_ptr<TScpiEngine> engine_;
     bool simulation_;
     QString error_;  // why the server could not be made

@@ -65,9 +65,7 @@ TfrmStepList::TfrmStepList(TfrmMain* main) : QWidget(main, Qt::Window), main_(ma
     setProperty("helpContext", HelpContext);
 
     model_ = new TStepListModel(this);
-    TZyGen4* gen = main_->Gen;
-    player_ = std::make_unique<TStepPlayer>(*gen, gen->Timers(), gen->Ticks());
-    player_->SetHistory(main_->DM->SetupHistory);
+    player_ = main_->DM->StepPlayer;
     playerListeners_.push_back(
         player_->RowPlayed.Add([this](std::size_t row) { OnRowPlayed(row); }));
     playerListeners_.push_back(player_->Ended.Add([this] { OnEnded(); }));
@@ -104,7 +102,7 @@ TfrmStepList::~TfrmStepList() {
     // The panels and the status bar may be gone already: a run that ends
     // now tells nobody.
     playerListeners_.clear();
-    player_.reset();
+    if (ownRun_) player_->Stop();
 }
 
 void TfrmStepList::BuildLayout() {
@@ -358,7 +356,10 @@ bool TfrmStepList::StartList() {
     // The first row plays inside Start, so the read-only edits and the status
     // bar are set before it, and taken back when it is refused.
     model_->SetEditable(false);
+    // A client's list still playing ends first, before this run is ours.
+    if (player_->Playing()) player_->Stop();
     std::optional<TStepFault> fault;
+    ownRun_ = true;
     try {
         fault = player_->Start(model_->List(), opt);
     } catch (...) {
@@ -367,6 +368,7 @@ bool TfrmStepList::StartList() {
         throw;
     }
     if (fault) {
+        ownRun_ = false;
         model_->SetEditable(true);
         TMessageBox::Show(this,
                           tr("Список шагов не запущен: %1").arg(ShowText(StepFaultMessage(*fault))),
@@ -395,6 +397,7 @@ void TfrmStepList::StopList() {
 }
 
 void TfrmStepList::OnRowPlayed(std::size_t row) {
+    if (!ownRun_) return;
     model_->SetPlayRow(row);
     if (const auto dwell = player_->EffectiveDwellMs(row)) model_->SetEffectiveDwell(row, *dwell);
     // The panels follow, as after a client's change: the carrier shown from
@@ -408,6 +411,8 @@ void TfrmStepList::OnRowPlayed(std::size_t row) {
 }
 
 void TfrmStepList::OnEnded() {
+    if (!ownRun_) return;
+    ownRun_ = false;
     clock_->stop();
     LockCarrierEdits(false);
     model_->SetPlayRow(std::nullopt);

@@ -116,7 +116,10 @@ class TfrmStepList : public QWidget {
 
     TfrmMain* main_;
     TStepListModel* model_ = nullptr;
-    std::unique_ptr<TStepPlayer> player_;
+    // The program's one player (the data module's); a client's list plays
+    // through it too, and this window follows only its own runs.
+    TStepPlayer* player_ = nullptr;
+    bool ownRun_ = false;
     std::vector<TSubscription> playerListeners_;
     QTimer* clock_ = nullptr;  // the elapsed time while a list plays
     // The read-only carrier edits and the level lists that do not open; the

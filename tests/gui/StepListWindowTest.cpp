@@ -476,3 +476,26 @@ TEST_F(StepListWindowTest, RaisedDwellRefusalAndLinkLoss) {
     EXPECT_FALSE(CarrierReadOnly(B()));
     EXPECT_FALSE(frm->StatBarMain->currentMessage().startsWith(QStringLiteral("Воспроизводится")));
 }
+
+// The program plays one list at a time: a client's list that starts ends the
+// window's run, whose edits come free, and the window does not take the
+// client's rows for its own.
+TEST_F(StepListWindowTest, AClientsListEndsTheWindowsRun) {
+    Start();
+    Connect();
+    TfrmStepList* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->Model()->SetList(ListOf({{500.0, 1000.0}, {500.0, 2000.0}}));
+    w->btnStart->click();
+    ASSERT_TRUE(w->Player().Playing());
+    ASSERT_TRUE(CarrierReadOnly(A()));
+
+    TStepPlayer& shared = *frm->DM->StepPlayer;
+    EXPECT_EQ(&shared, &w->Player());
+    ASSERT_FALSE(shared.Start(ListOf({{500.0, 7000.0}, {500.0, 8000.0}}), {}));
+    EXPECT_EQ(Gen()->ChA()->Frequency(), 7000.0);
+    EXPECT_FALSE(CarrierReadOnly(A()));
+    EXPECT_TRUE(w->Model()->flags(w->Model()->index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(Highlighted(w, 0));
+    shared.Stop();
+}
