@@ -8,7 +8,8 @@
 //
 //   bench_startup [runs [ZYPANEL BARE_WINDOW]]   default 9 runs of each
 //
-// Both run under the platform plugin of QT_QPA_PLATFORM, offscreen when unset.
+// Both run under the platform plugin of QT_QPA_PLATFORM; when it is unset,
+// offscreen with one screen of 1920 × 1080.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -98,13 +99,41 @@ T Median(std::vector<T> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// The offscreen platform's screen list, in a temporary file for the run.
+struct TScreensFile {
+    std::string path;
+
+    bool Write() {
+        char name[] = "/tmp/bench_startup_screens_XXXXXX";
+        const int fd = mkstemp(name);
+        if (fd < 0) return false;
+        path = name;
+        const std::string json =
+            R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080}]})";
+        const bool written =
+            write(fd, json.data(), json.size()) == static_cast<ssize_t>(json.size());
+        close(fd);
+        return written;
+    }
+    ~TScreensFile() {
+        if (!path.empty()) unlink(path.c_str());
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     const std::string zypanel = argc > 3 ? argv[2] : ZYPANEL_EXE;
     const std::string bare = argc > 3 ? argv[3] : BARE_WINDOW_EXE;
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The offscreen platform's own screen, 800 × 600, is smaller than the
+    // main window, which would then open in its scrolling layout: both
+    // programs get one screen of 1920 × 1080 instead.
+    TScreensFile screens;
+    if (!std::getenv("QT_QPA_PLATFORM")) {
+        if (!screens.Write()) return 1;
+        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.path).c_str(), 1);
+    }
     setenv("ZY_STARTUP_PROBE", "1", 1);
 
     std::vector<double> appTime, bareTime;

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "qtbind/ZyApplication.h"
@@ -31,6 +32,24 @@ QRegularExpressionValidator* SharedMask(const QString& pattern) {
         mask = new QRegularExpressionValidator(QRegularExpression(pattern),
                                                QCoreApplication::instance());
     return mask;
+}
+// The number masks of the panels share one shape: up to N digits, then a
+// point or comma with up to M more. The widest text such a mask takes is
+// read off its pattern (N digits, the wider separator, M digits), which
+// spares the start a search through everything it takes.
+std::optional<QString> WidestOfNumberMask(const QString& pattern, const QFontMetrics& fm,
+                                          QChar digit) {
+    static const QRegularExpression shape(QStringLiteral(
+        R"(^\[0-9\]\{[01],(\d+)\}(?:\(\(\[\\\.,\]\[0-9\]\{0,(\d+)\}\)\|\[\\\.,\]\)\?)?$)"));
+    const QRegularExpressionMatch m = shape.match(pattern);
+    if (!m.hasMatch()) return std::nullopt;
+    QString text(m.captured(1).toInt(), digit);
+    if (m.hasCaptured(2)) {
+        const QChar point =
+            fm.horizontalAdvance(QChar(u',')) > fm.horizontalAdvance(QChar(u'.')) ? u',' : u'.';
+        text += point + QString(m.captured(2).toInt(), digit);
+    }
+    return text;
 }
 }  // namespace
 
@@ -65,13 +84,20 @@ QString TMaskEdit::WidestText() const {
             return widest_;
         }
     }
-    // Every text the mask takes is found by extending the texts it still
-    // takes as a start, one character at a time; the font's widest digit
-    // stands for all ten.
+    // The font's widest digit stands for all ten.
     const QFontMetrics fm = fontMetrics();
     QChar digit = u'0';
     for (char16_t c = u'1'; c <= u'9'; ++c)
         if (fm.horizontalAdvance(QChar(c)) > fm.horizontalAdvance(digit)) digit = QChar(c);
+    if (!key.isEmpty())
+        if (const auto known =
+                WidestOfNumberMask(mask_->regularExpression().pattern(), fm, digit)) {
+            widest_ = *known;
+            found.insert(key, widest_);
+            return widest_;
+        }
+    // Every text the mask takes is found by extending the texts it still
+    // takes as a start, one character at a time.
     const QString alphabet = QString(digit) + QStringLiteral(".,-+");
     int widestWidth = -1;
     std::vector<QString> starts{QString()};

@@ -527,6 +527,23 @@ TEST_F(ModePagesTest, PageEditsTakeTheirMasksAndTheSeparatorFix) {
 // Every masked edit of both panels, on every page, is wide enough for the
 // widest text its mask takes: the text fits its contents rect and is shown
 // whole, not scrolled to the cursor.
+// The widest text read off a number mask's pattern is as wide as the one a
+// search through every text the mask takes finds (a validator set from
+// outside is always searched).
+TEST_F(ModePagesTest, WidestTextReadOffAMaskMatchesTheSearch) {
+    for (const char* mask : {kMask_FreqInMHz, kMaskCh_FreqInMHz, kMask_TimeInMilliSec,
+                             kMask_PhaseInGrade, kMask_RdsCnt}) {
+        SCOPED_TRACE(mask);
+        TMaskEdit read, searched;
+        read.SetMask(QString::fromLatin1(mask));
+        QRegularExpressionValidator outside(QRegularExpression(QString::fromLatin1(mask)));
+        searched.setValidator(&outside);
+        EXPECT_EQ(read.WidestText().size(), searched.WidestText().size());
+        EXPECT_EQ(read.fontMetrics().horizontalAdvance(read.WidestText()),
+                  searched.fontMetrics().horizontalAdvance(searched.WidestText()));
+    }
+}
+
 TEST_F(ModePagesTest, EveryMaskedEditShowsTheWidestTextItsMaskTakes) {
     // Each mask with the shape of its longest text: 'd' a digit, 's' a
     // decimal separator.
