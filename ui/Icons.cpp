@@ -1,7 +1,13 @@
 #include "ui/Icons.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -164,11 +170,51 @@ QPixmap ZyImage(TZyImage image, int size) {
     return pixmap;
 }
 
+namespace {
+// Draws an image at the size it is asked for, when it is first asked for: a
+// toolbar at the usual scale never pays for the large pictures. The other
+// modes (a disabled action) are made from the drawing as the style makes them.
+class TDrawnIconEngine : public QIconEngine {
+  public:
+    explicit TDrawnIconEngine(TZyImage image) : image_(image) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        const quint64 key = (static_cast<quint64>(side) << 8) | static_cast<quint64>(mode);
+        if (const auto known = drawn_.constFind(key); known != drawn_.constEnd()) return *known;
+        QPixmap pm = ZyImage(image_, side);
+        if (mode != QIcon::Normal) {
+            QStyleOption opt;
+            opt.palette = QApplication::palette();
+            pm = QApplication::style()->generatedIconPixmap(mode, pm, &opt);
+        }
+        drawn_.insert(key, pm);
+        return pm;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap pm = pixmap(rect.size() * dpr, mode, state);
+        pm.setDevicePixelRatio(dpr);
+        painter->drawPixmap(rect, pm);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return QSize(side, side);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(18, 18), QSize(36, 36)};
+    }
+    QIconEngine* clone() const override { return new TDrawnIconEngine(image_); }
+
+  private:
+    TZyImage image_;
+    QHash<quint64, QPixmap> drawn_;
+};
+}  // namespace
+
 QIcon ZyIcon(TZyImage image) {
-    QIcon icon;
-    icon.addPixmap(ZyImage(image, 18));
-    icon.addPixmap(ZyImage(image, 36));
-    return icon;
+    return QIcon(new TDrawnIconEngine(image));
 }
 
 QPixmap ZyLogo(QSize size) {
