@@ -123,8 +123,9 @@ void TframeCh::BuildLayout() {
     grid->addWidget(NewLabel(tr("МГц"), GrpBox_Sinus), 0, 2);
 
     edtAmpl = NewNamed<QComboBox>("edtAmpl", GrpBox_Sinus);
-    edtAmpl->setEditable(true);
     edtAmpl->setInsertPolicy(QComboBox::NoInsert);
+    // The masked edit makes the list editable; setEditable first would make
+    // a plain edit only to throw it away.
     auto* amplEdit = NewNamed<TMaskEdit>("edtAmpl_edit", edtAmpl);
     edtAmpl->setLineEdit(amplEdit);
     amplEdit->setAccessibleName(tr("Уровень сигнала"));
