@@ -49,12 +49,8 @@ QLabel* NewLabel(const QString& text, QWidget* parent) {
 
 TframeCh::TframeCh(QWidget* parent) : QFrame(parent), TComponent(nullptr) {
     BuildLayout();
-    // The pages that set the page area's size, the sweep's width and internal
-    // modulation's height, come with the panel, so the window opens at its
-    // full size; the others are built when first needed (a start pays for no
-    // keying, tuning or external modulation page), whoever shows them.
-    BuildPage(pgLFMm);
-    BuildPage(pgIntMod);
+    // A page is built when first needed (a start pays for no page it does
+    // not show), whoever shows it.
     connect(pgCtrlChModes, &QStackedWidget::currentChanged, this,
             [this](int page) { BuildPage(page); });
 }

@@ -114,6 +114,16 @@ void TframeCh::BuildPage(int page) {
     if (page == pgTuner) ShowADCReadingState();
 }
 
+void TframeCh::BuildSizingPages() {
+    BuildPage(pgLFMm);
+    BuildPage(pgIntMod);
+}
+
+void TframeCh::TakePageAreaSize(const TframeCh& other) {
+    pgCtrlChModes->setMinimumSize(
+        pgCtrlChModes->minimumSize().expandedTo(other.pgCtrlChModes->sizeHint()));
+}
+
 void TframeCh::BuildAllPages() {
     for (int page = pgTuner; page <= pgXSK; ++page) BuildPage(page);
 }

@@ -206,6 +206,10 @@ void TfrmMain::BuildChannels() {
     pnlChB = NewNamed<QWidget>("pnlChB", pnlChannels);
     frameChA = NewNamed<TframeCh>("frameChA", pnlChA);
     frameChB = NewNamed<TframeCh>("frameChB", pnlChB);
+    // Channel A's pages hold every control channel B's do, and more: its
+    // largest pages set the size of both page areas.
+    frameChA->BuildSizingPages();
+    frameChB->TakePageAreaSize(*frameChA);
     for (auto [pnl, frame] : {std::pair{pnlChA, frameChA}, std::pair{pnlChB, frameChB}}) {
         auto* fill = new QVBoxLayout(pnl);
         fill->setContentsMargins(2, 0, 2, 2);

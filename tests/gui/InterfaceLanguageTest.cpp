@@ -248,6 +248,15 @@ TEST_F(EnglishInterfaceTest, TheMainWindowWithEveryModePage) {
     ExpectEnglish();
 }
 
+// In English too the pages built with the window set its size: those built
+// later, on either panel, are no larger.
+TEST_F(EnglishInterfaceTest, PagesBuiltLaterLeaveTheWindowItsSize) {
+    Start();
+    const QSize size = frm->sizeHint();
+    for (TframeCh* frame : {A(), B()}) frame->BuildAllPages();
+    EXPECT_EQ(frm->sizeHint(), size);
+}
+
 // The dialogs: options (every page, with bridges in each state), About, the
 // set-up cells and the help window.
 TEST_F(EnglishInterfaceTest, TheDialogs) {
