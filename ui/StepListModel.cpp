@@ -142,22 +142,23 @@ QVariant TStepListModel::data(const QModelIndex& index, int role) const {
     const auto row = static_cast<std::size_t>(index.row());
     const auto column = static_cast<std::size_t>(index.column());
     const bool dwell = column == Index(TStepColumn::Dwell);
-    const std::optional<double> raised = dwell ? EffectiveDwell(row) : std::nullopt;
+    // The dwell a row really got, where its update took longer (negative: none).
+    const double raised = dwell ? EffectiveDwell(row).value_or(-1.0) : -1.0;
     switch (role) {
         case Qt::DisplayRole:
-            if (raised)
+            if (raised >= 0.0)
                 return tr("%1 → %2", "a dwell raised to the time its row's update took")
-                    .arg(CellText(row, column, true), FloatToStr(std::round(*raised)));
+                    .arg(CellText(row, column, true), FloatToStr(std::round(raised)));
             return CellText(row, column, true);
         case Qt::EditRole:
             return CellText(row, column);
         case Qt::ToolTipRole:
             if (const auto fault = CellFault(index.row(), index.column()))
                 return ShowText(StepFaultMessage(*fault));
-            if (raised)
+            if (raised >= 0.0)
                 return tr("Обновление строки заняло больше заданного времени: строка "
                           "действовала %1 мс")
-                    .arg(FloatToStr(std::round(*raised)));
+                    .arg(FloatToStr(std::round(raised)));
             return {};
         case Qt::BackgroundRole:
             if (faults_.count(TCell(row, column))) return QBrush(kFaultColor);
@@ -168,7 +169,7 @@ QVariant TStepListModel::data(const QModelIndex& index, int role) const {
             if (faults_.count(TCell(row, column)) || playRow_ == row) return QBrush(Qt::black);
             return {};
         case Qt::FontRole:
-            if (raised) {
+            if (raised >= 0.0) {
                 QFont font;
                 font.setItalic(true);
                 return font;
