@@ -203,7 +203,7 @@ void Playback(TChannelPlot& plot, const TInstrumentState& s, const TChannel& c, 
     const double hold = TChannel::SlotRate(w) * kPlaybackStepS;
     std::vector<uint32_t> order;
     for (uint32_t a = first; a <= last; ++a) order.push_back(a);
-    if (w[4] == 0x60)  // there and back
+    if (TChannel::SlotBidirectional(w))  // there and back
         for (uint32_t a = last + 1; a-- > first;) order.push_back(a);
     TPlotSeries series = Series(ch);
     double t = 0;
@@ -214,8 +214,7 @@ void Playback(TChannelPlot& plot, const TInstrumentState& s, const TChannel& c, 
 
 void Keying(TChannelPlot& plot, const TInstrumentState& s, const TChannel& c, int ch) {
     SetParamAxis(plot, c.param);
-    if (c.slotWordSet[0] && (c.slotWords[0][4] == 0x60 || c.slotWords[0][4] == 0x80))
-        return Playback(plot, s, c, ch);
+    if (c.PlaysUserSequence()) return Playback(plot, s, c, ch);
     plot.title = Say(QT_TRANSLATE_NOOP("ChannelPlot", "%1: манипуляция"), {ChannelName(ch)});
     TPlotSeries series = Series(ch);
     double t = 0;

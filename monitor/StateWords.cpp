@@ -161,10 +161,6 @@ void Sweep(TLines& out, const TInstrumentState& s, const TChannel& c) {
     out.Add("started", Say(QT_TRANSLATE_NOOP("StateWords", "Пуск")), YesNo(c.sweepStarted));
 }
 
-bool UserSequence(const TChannel& c) {
-    return c.slotWordSet[0] && (c.slotWords[0][4] == 0x60 || c.slotWords[0][4] == 0x80);
-}
-
 TText KeyingWords(const TChannel& c) {
     const uint32_t cycling = c.controlWord >> 24 & 0x30;
     const bool quad = c.slotWordSet[2] || c.slotWordSet[3];
@@ -172,7 +168,7 @@ TText KeyingWords(const TChannel& c) {
         return Say(QT_TRANSLATE_NOOP("StateWords", "двоичная"));
     if (cycling == 0x30 || c.keyExtTimes)
         return Say(QT_TRANSLATE_NOOP("StateWords", "четверичная"));
-    if (UserSequence(c))
+    if (c.PlaysUserSequence())
         return Say(QT_TRANSLATE_NOOP("StateWords", "пользовательская последовательность"));
     return Say(QT_TRANSLATE_NOOP("StateWords", "не запущена"));
 }
@@ -188,13 +184,11 @@ void Keying(TLines& out, const TInstrumentState& s, const TChannel& c) {
                      : Number(s.FrequencyHz(word), 1);
     };
     const uint32_t cycling = c.controlWord >> 24 & 0x30;
-    if (cycling != 0x20 && cycling != 0x30 && !c.keyExtTimes && UserSequence(c)) {
+    if (cycling != 0x20 && cycling != 0x30 && !c.keyExtTimes && c.PlaysUserSequence()) {
         const auto& w = c.slotWords[0];
-        const uint32_t first = TChannel::SlotFirst(w);
-        const uint32_t last = TChannel::SlotLast(w);
-        const uint32_t readings = last >= first ? last - first + 1 : 0;
+        const uint32_t readings = TChannel::SlotReadings(w);
         const uint32_t tau = TChannel::SlotRate(w);
-        const bool bidi = w[4] == 0x60;
+        const bool bidi = TChannel::SlotBidirectional(w);
         out.Add("readings", Say(QT_TRANSLATE_NOOP("StateWords", "Отсчётов")), Number(readings));
         out.Add("tau", Say(QT_TRANSLATE_NOOP("StateWords", "Такт, нс")), Number(tau * 10.0));
         out.Add("playback", Say(QT_TRANSLATE_NOOP("StateWords", "Проигрывание")),

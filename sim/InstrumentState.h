@@ -67,6 +67,10 @@ class TInstrumentState {
         // Carrier of a tuned or modulated parameter: 32 bits for frequency,
         // the first two bytes otherwise.
         uint32_t CarrierCode() const;
+        // The DDS memory plays a user sequence: the first slot word says so.
+        bool PlaysUserSequence() const {
+            return slotWordSet[0] && (slotWords[0][4] == 0x60 || slotWords[0][4] == 0x80);
+        }
         // Sweep ramp: step rate (8 bits) and step size (32 bits) of a slot word.
         static uint32_t RampRate(const std::array<uint8_t, 5>& word) { return word[0]; }
         static uint32_t RampStep(const std::array<uint8_t, 5>& word);
@@ -74,6 +78,15 @@ class TInstrumentState {
         static uint32_t SlotRate(const std::array<uint8_t, 5>& word);
         static uint32_t SlotFirst(const std::array<uint8_t, 5>& word) { return word[3] >> 2; }
         static uint32_t SlotLast(const std::array<uint8_t, 5>& word);
+        // The user sequence's slot word: how many readings it plays, and
+        // whether it plays them there and back (else round and round).
+        static uint32_t SlotReadings(const std::array<uint8_t, 5>& word) {
+            const uint32_t first = SlotFirst(word), last = SlotLast(word);
+            return last >= first ? last - first + 1 : 0;
+        }
+        static bool SlotBidirectional(const std::array<uint8_t, 5>& word) {
+            return word[4] == 0x60;
+        }
     };
 
     std::array<TChannel, 2> ch;

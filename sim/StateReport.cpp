@@ -58,7 +58,7 @@ const char* KeyingKind(const TChannel& c) {
     if (cycling == 0x20) return "bxsk";
     if (cycling == 0x30) return "qxsk";
     if (c.keyExtTimes) return quad ? "qxsk" : "bxsk";
-    if (c.slotWordSet[0] && (c.slotWords[0][4] == 0x60 || c.slotWords[0][4] == 0x80)) return "user";
+    if (c.PlaysUserSequence()) return "user";
     return "setup";
 }
 
@@ -121,11 +121,9 @@ void Keying(TLines& out, const std::string& p, const TInstrumentState& s, const 
     };
     if (kind == "user") {
         const auto& w = c.slotWords[0];
-        const uint32_t first = TChannel::SlotFirst(w);
-        const uint32_t last = TChannel::SlotLast(w);
-        const uint32_t readings = last >= first ? last - first + 1 : 0;
+        const uint32_t readings = TChannel::SlotReadings(w);
         const uint32_t tau = TChannel::SlotRate(w);
-        const bool bidi = w[4] == 0x60;
+        const bool bidi = TChannel::SlotBidirectional(w);
         out.Add(p + "user.readings", readings);
         out.Add(p + "user.tau", tau);
         out.Add(p + "user.playback", bidi ? "bidi" : "wrap");

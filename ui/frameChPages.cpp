@@ -50,22 +50,9 @@ void PlaceInFocusChain(QWidget* modeList, QWidget* tab) {
 }  // namespace
 
 bool TframeCh::PageBuilt(int page) const {
-    switch (page) {
-        case pgTuner:
-            return pageTuner_;
-        case pgIntMod:
-            return pageIntMod_;
-        case pgExtMod:
-            return pageExtMod_;
-        case pgLFMm:
-            return pageLFMm_;
-        case pgLFMd:
-            return pageLFMd_;
-        case pgXSK:
-            return pageXSK_;
-        default:
-            return true;  // the empty page of "нет"
-    }
+    // A built page has its contents laid out in its tab; the empty page of
+    // "нет" has nothing to build.
+    return page <= pgNone || page > pgXSK || pgCtrlChModes->widget(page)->layout();
 }
 
 void TframeCh::BuildPage(int page) {

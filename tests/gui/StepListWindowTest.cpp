@@ -22,6 +22,7 @@
 #include "steps/StepCsv.h"
 #include "steps/StepPlayer.h"
 #include "tests/fixtures/GuiFixture.h"
+#include "tests/fixtures/StepListOf.h"
 #include "ui/MaskEdit.h"
 #include "ui/SetupUndo.h"
 #include "ui/StepListModel.h"
@@ -30,17 +31,7 @@
 
 namespace {
 
-using TCells = std::vector<std::optional<double>>;
-
-TStepList ListOf(const std::vector<TCells>& rows) {
-    TStepList list;
-    for (const TCells& cells : rows) {
-        TStepRow row;
-        std::copy(cells.begin(), cells.end(), row.cells.begin());
-        list.rows.push_back(row);
-    }
-    return list;
-}
+using TCells = TStepCells;
 
 constexpr int kDwell = 0, kFreqA = 1, kLevelA = 2, kPhaseB = 6;
 

@@ -10,20 +10,11 @@
 #include "platform/Exceptions.h"
 #include "steps/StepPlayer.h"
 #include "tests/fixtures/SimGenFixture.h"
+#include "tests/fixtures/StepListOf.h"
 
 namespace {
 
-using TCells = std::vector<std::optional<double>>;
-
-TStepList ListOf(const std::vector<TCells>& rows) {
-    TStepList list;
-    for (const TCells& cells : rows) {
-        TStepRow row;
-        std::copy(cells.begin(), cells.end(), row.cells.begin());
-        list.rows.push_back(row);
-    }
-    return list;
-}
+using TCells = TStepCells;
 
 // A list of `n` rows that only set channel A's frequency, 1000 kHz × (row + 1).
 TStepList FrequencyRamp(std::size_t n, double dwell) {
