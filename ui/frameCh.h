@@ -160,11 +160,11 @@ class TframeCh : public QFrame, public TComponent {
     TchPageLFMSync* PageLFMSync();
     TchPageXSK* PageXSK();
     // Builds the pages that set the page area's size, the sweep's width and
-    // internal modulation's height, so the window opens at its full size.
-    void BuildSizingPages();
-    // Makes the page area at least as large as `other`'s: a panel whose
-    // pages are a part of the other's needs none of its own built for it.
-    void TakePageAreaSize(const TframeCh& other);
+    // internal modulation's height, and returns that size.
+    QSize MeasurePageArea();
+    // Makes the page area at least `size`, so the window opens at its full
+    // size whichever pages are built.
+    void SetPageAreaSize(const QSize& size);
     // Builds every page not built yet (tests and pictures walk them all).
     void BuildAllPages();
     bool PageBuilt(int page) const;

@@ -101,14 +101,14 @@ void TframeCh::BuildPage(int page) {
     if (page == pgTuner) ShowADCReadingState();
 }
 
-void TframeCh::BuildSizingPages() {
+QSize TframeCh::MeasurePageArea() {
     BuildPage(pgLFMm);
     BuildPage(pgIntMod);
+    return pgCtrlChModes->sizeHint();
 }
 
-void TframeCh::TakePageAreaSize(const TframeCh& other) {
-    pgCtrlChModes->setMinimumSize(
-        pgCtrlChModes->minimumSize().expandedTo(other.pgCtrlChModes->sizeHint()));
+void TframeCh::SetPageAreaSize(const QSize& size) {
+    pgCtrlChModes->setMinimumSize(pgCtrlChModes->minimumSize().expandedTo(size));
 }
 
 void TframeCh::BuildAllPages() {

@@ -44,6 +44,7 @@
 #include "ui/LinkStatus.h"
 #include "ui/MaskEdit.h"
 #include "ui/OpenFailureText.h"
+#include "ui/PageAreaSize.h"
 #include "ui/RemoteControl.h"
 #include "ui/SetupFiles.h"
 #include "ui/SetupUndo.h"
@@ -207,9 +208,18 @@ void TfrmMain::BuildChannels() {
     frameChA = NewNamed<TframeCh>("frameChA", pnlChA);
     frameChB = NewNamed<TframeCh>("frameChB", pnlChB);
     // Channel A's pages hold every control channel B's do, and more: its
-    // largest pages set the size of both page areas.
-    frameChA->BuildSizingPages();
-    frameChB->TakePageAreaSize(*frameChA);
+    // largest pages set the size of both page areas. Learning that size
+    // builds them, so it is kept from the last run that drew its texts alike
+    // and written when the window closes.
+    const std::string stamp = PageAreaSize::Stamp(*frameChA);
+    std::optional<QSize> pageArea = PageAreaSize::Parse(
+        DM->ZyAppOptionsRep()->IniReadString(TWindowGeometry::kSection, PageAreaSize::kKey, ""),
+        stamp);
+    if (!pageArea) {
+        pageArea = frameChA->MeasurePageArea();
+        pageAreaToKeep_ = PageAreaSize::Text(*pageArea, stamp);
+    }
+    for (TframeCh* frame : {frameChA, frameChB}) frame->SetPageAreaSize(*pageArea);
     for (auto [pnl, frame] : {std::pair{pnlChA, frameChA}, std::pair{pnlChB, frameChB}}) {
         auto* fill = new QVBoxLayout(pnl);
         fill->setContentsMargins(2, 0, 2, 2);
@@ -408,6 +418,11 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     try {
         DM->ZyAppOptionsRep()->IniWriteString(TWindowGeometry::kSection, TWindowGeometry::kMainKey,
                                               TWindowGeometry::Text(*this));
+        if (!pageAreaToKeep_.empty()) {
+            DM->ZyAppOptionsRep()->IniWriteString(TWindowGeometry::kSection, PageAreaSize::kKey,
+                                                  pageAreaToKeep_);
+            pageAreaToKeep_.clear();
+        }
     } catch (const Exception&) {
     }
     QMainWindow::closeEvent(event);

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <string>
 
 class QAction;
 class QLabel;
@@ -121,7 +122,8 @@ class TfrmMain : public QMainWindow {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Keeps the window's place and size in the options file.
+    // Keeps the window's place and size in the options file, and the page
+    // area's size when it was learnt in this run.
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -135,7 +137,8 @@ class TfrmMain : public QMainWindow {
     QString setupFile_;  // opened by FormCreate
     bool firstPaintPending_ = true;
     bool setupOpenedAtStart_ = false;
-    bool fitPending_ = false;  // a fit waits for the panels' new layout
+    bool fitPending_ = false;     // a fit waits for the panels' new layout
+    std::string pageAreaToKeep_;  // [Windows] PageArea, when learnt in this run
     // Enter in a control of this window that does not use Enter itself.
     bool IsDefaultButtonKey(QObject* watched, QEvent* event) const;
 };

@@ -474,6 +474,51 @@ TEST_F(ModePagesTest, WindowKeepsItsSizeWhateverThePagesShow) {
     EXPECT_EQ(frm->sizeHint(), size);
 }
 
+// Building the largest pages to learn the page area's size is done once:
+// the size is kept when the window closes, and a start with the same program
+// and fonts takes it without building them. A stamp of another program or
+// font, or a damaged text, has them built and measured again.
+TEST_F(ModePagesTest, PageAreaSizeIsKeptBetweenStarts) {
+    const auto startShown = [this] {
+        Start();
+        ShowPainted();
+        return frm->size();
+    };
+    const auto closeAndStop = [this] {
+        frm->close();
+        Stop();
+    };
+    const auto sizingPagesBuilt = [this] {
+        return A()->PageBuilt(TframeCh::pgLFMm) && A()->PageBuilt(TframeCh::pgIntMod);
+    };
+    const QSize measured = startShown();
+    EXPECT_TRUE(sizingPagesBuilt());
+    closeAndStop();
+    const std::string options = ReadOptions();
+    const std::size_t at = options.find("PageArea=");
+    ASSERT_NE(at, std::string::npos);
+    const std::string kept = options.substr(at, options.find('\n', at) - at);
+
+    EXPECT_EQ(startShown(), measured);
+    EXPECT_FALSE(A()->PageBuilt(TframeCh::pgLFMm));
+    EXPECT_FALSE(A()->PageBuilt(TframeCh::pgIntMod));
+    for (TframeCh* frame : {A(), B()}) frame->BuildAllPages();
+    EXPECT_EQ(frm->sizeHint(), measured);
+    closeAndStop();
+    EXPECT_NE(ReadOptions().find(kept), std::string::npos);
+
+    for (const char* other : {"PageArea=300,200,0123456789abcdef", "PageArea=300,200"}) {
+        SCOPED_TRACE(other);
+        std::string changed = ReadOptions();
+        changed.replace(changed.find(kept), kept.size(), other);
+        WriteOptions(changed);
+        EXPECT_EQ(startShown(), measured);
+        EXPECT_TRUE(sizingPagesBuilt());
+        closeAndStop();
+        EXPECT_NE(ReadOptions().find(kept), std::string::npos);
+    }
+}
+
 // A page built after the window takes its place in the Tab order: right
 // after the mode list, as if it had been built with the panel.
 TEST_F(ModePagesTest, TabGoesFromTheModeListIntoAPageBuiltLater) {
