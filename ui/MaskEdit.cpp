@@ -2,123 +2,81 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QHash>
 #include <QKeyEvent>
-#include <QPointer>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
-#include <optional>
-#include <vector>
 
 #include "qtbind/ZyApplication.h"
 
 namespace {
 // QLineEdit's own margin between its contents rect and the text, either side.
 constexpr int kInnerMargin = 2;
-// No mask of the window takes more; bounds the search for a mask without one.
-constexpr int kMaxMaskText = 40;
 
-// The validator of a mask, one for every edit with that mask: a validator
-// compiles its expression, so each mask is compiled once, not once per edit.
-// The application owns them.
-QRegularExpressionValidator* SharedMask(const QString& pattern) {
-    static QHash<QString, QPointer<QRegularExpressionValidator>> masks;
-    QPointer<QRegularExpressionValidator>& mask = masks[pattern];
-    if (!mask)
-        mask = new QRegularExpressionValidator(QRegularExpression(pattern),
-                                               QCoreApplication::instance());
-    return mask;
+bool IsDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
 }
-// The number masks of the panels share one shape: up to N digits, then a
-// point or comma with up to M more. The widest text such a mask takes is
-// read off its pattern (N digits, the wider separator, M digits), which
-// spares the start a search through everything it takes.
-std::optional<QString> WidestOfNumberMask(const QString& pattern, const QFontMetrics& fm,
-                                          QChar digit) {
-    static const QRegularExpression shape(QStringLiteral(
-        R"(^\[0-9\]\{[01],(\d+)\}(?:\(\(\[\\\.,\]\[0-9\]\{0,(\d+)\}\)\|\[\\\.,\]\)\?)?$)"));
-    const QRegularExpressionMatch m = shape.match(pattern);
-    if (!m.hasMatch()) return std::nullopt;
-    QString text(m.captured(1).toInt(), digit);
-    if (m.hasCaptured(2)) {
-        const QChar point =
-            fm.horizontalAdvance(QChar(u',')) > fm.horizontalAdvance(QChar(u'.')) ? u',' : u'.';
-        text += point + QString(m.captured(2).toInt(), digit);
-    }
-    return text;
+bool IsSeparator(QChar c) {
+    return c == u'.' || c == u',';
 }
 }  // namespace
 
+QValidator::State TNumberMaskValidator::validate(QString& input, int& pos) const {
+    const qsizetype size = input.size();
+    qsizetype at = 0;
+    while (at < size && IsDigit(input[at])) ++at;
+    const qsizetype digits = at;
+    State state = Invalid;
+    if (digits > mask_.maxDigits) {
+        state = Invalid;
+    } else if (at == size) {
+        // Fewer digits than the mask needs are the start of a number.
+        state = digits >= mask_.minDigits ? Acceptable : Intermediate;
+    } else if (mask_.maxDecimals >= 0 && digits >= mask_.minDigits && IsSeparator(input[at])) {
+        ++at;
+        const qsizetype decimalsFrom = at;
+        while (at < size && IsDigit(input[at])) ++at;
+        state = at == size && at - decimalsFrom <= mask_.maxDecimals ? Acceptable : Invalid;
+    }
+    if (state == Invalid) pos = static_cast<int>(size);
+    return state;
+}
+
 TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {}
 
-void TMaskEdit::SetMask(const QString& pattern) {
-    if (pattern.isEmpty()) {
-        setValidator(nullptr);
-    } else {
-        mask_ = SharedMask(pattern);
-        setValidator(mask_);
+const TNumberMaskValidator* TMaskEdit::MaskValidator() const {
+    return qobject_cast<const TNumberMaskValidator*>(validator());
+}
+
+void TMaskEdit::SetMask(const TNumberMask& mask) {
+    if (const TNumberMaskValidator* old = MaskValidator()) {
+        if (old->Mask() == mask) return;
+        delete old;
     }
-    widestKnown_ = false;
+    setValidator(new TNumberMaskValidator(mask, this));
     updateGeometry();
 }
 
+std::optional<TNumberMask> TMaskEdit::Mask() const {
+    if (const TNumberMaskValidator* v = MaskValidator()) return v->Mask();
+    return std::nullopt;
+}
+
 QString TMaskEdit::WidestText() const {
-    if (widestKnown_) return widest_;
-    widest_.clear();
-    widestKnown_ = true;
-    const QValidator* mask = validator();
-    if (!mask) return widest_;
-    // Many edits of the panels share a mask and a font: the search runs once
-    // for each pair (a validator set from outside is searched every time).
-    static QHash<QString, QString> found;
-    QString key;
-    if (mask_ && mask == mask_) {
-        key = mask_->regularExpression().pattern() + QChar(u'\n') + font().key();
-        const auto known = found.constFind(key);
-        if (known != found.constEnd()) {
-            widest_ = *known;
-            return widest_;
-        }
-    }
+    const std::optional<TNumberMask> mask = Mask();
+    if (!mask) return QString();
     // The font's widest digit stands for all ten.
     const QFontMetrics fm = fontMetrics();
     QChar digit = u'0';
     for (char16_t c = u'1'; c <= u'9'; ++c)
         if (fm.horizontalAdvance(QChar(c)) > fm.horizontalAdvance(digit)) digit = QChar(c);
-    if (!key.isEmpty())
-        if (const auto known =
-                WidestOfNumberMask(mask_->regularExpression().pattern(), fm, digit)) {
-            widest_ = *known;
-            found.insert(key, widest_);
-            return widest_;
-        }
-    // Every text the mask takes is found by extending the texts it still
-    // takes as a start, one character at a time.
-    const QString alphabet = QString(digit) + QStringLiteral(".,-+");
-    int widestWidth = -1;
-    std::vector<QString> starts{QString()};
-    while (!starts.empty()) {
-        const QString start = starts.back();
-        starts.pop_back();
-        if (start.size() >= kMaxMaskText) continue;
-        for (QChar c : alphabet) {
-            QString text = start + c;
-            int pos = static_cast<int>(text.size());
-            const QValidator::State state = mask->validate(text, pos);
-            if (state == QValidator::Invalid) continue;
-            if (state == QValidator::Acceptable && fm.horizontalAdvance(text) > widestWidth) {
-                widestWidth = fm.horizontalAdvance(text);
-                widest_ = text;
-            }
-            starts.push_back(text);
-        }
+    QString text(mask->maxDigits, digit);
+    if (mask->maxDecimals >= 0) {
+        const QChar point =
+            fm.horizontalAdvance(QChar(u',')) > fm.horizontalAdvance(QChar(u'.')) ? u',' : u'.';
+        text += point + QString(mask->maxDecimals, digit);
     }
-    if (!key.isEmpty()) found.insert(key, widest_);
-    return widest_;
+    return text;
 }
 
 QSize TMaskEdit::minimumSizeHint() const {
@@ -143,14 +101,6 @@ QSize TMaskEdit::sizeHint() const {
     QSize hint = QLineEdit::sizeHint();
     hint.setWidth(std::max(hint.width(), minimumSizeHint().width()));
     return hint;
-}
-
-void TMaskEdit::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        widestKnown_ = false;
-        updateGeometry();
-    }
-    QLineEdit::changeEvent(event);
 }
 
 void TMaskEdit::ValidateEdit() {

@@ -1,30 +1,50 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QPointer>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 #include <functional>
+#include <optional>
 
-// A line edit with an optional regular-expression mask (typing that does not
-// fit is refused) and a validation step that runs when the edit is left or
-// Enter is pressed in it. A masked edit is never narrower than the widest text
-// its mask takes in the edit's font: its size hints say so.
+#include "ui/EditMasks.h"
+
+// Refuses typing that does not fit a number mask: Acceptable for a text the
+// mask takes whole, Intermediate for the start of one (the empty text of a
+// mask that needs a digit), Invalid for anything else.
+class TNumberMaskValidator : public QValidator {
+    Q_OBJECT
+
+  public:
+    explicit TNumberMaskValidator(const TNumberMask& mask, QObject* parent = nullptr)
+        : QValidator(parent), mask_(mask) {}
+    const TNumberMask& Mask() const { return mask_; }
+    State validate(QString& input, int& pos) const override;
+
+  private:
+    TNumberMask mask_;
+};
+
+// A line edit with an optional number mask (typing that does not fit is
+// refused) and a validation step that runs when the edit is left or Enter is
+// pressed in it. A masked edit is never narrower than the widest text its
+// mask takes in the edit's font: its size hints say so.
 class TMaskEdit : public QLineEdit {
     Q_OBJECT
 
   public:
     explicit TMaskEdit(QWidget* parent = nullptr);
 
-    // An empty pattern removes the mask.
-    void SetMask(const QString& pattern);
+    void SetMask(const TNumberMask& mask);
+    // The edit's mask; none when it has none.
+    std::optional<TNumberMask> Mask() const;
 
     // Validation handler; receives the edit.
     std::function<void(TMaskEdit*)> OnValidate;
     // Runs the validation handler now; errors are reported, never thrown.
     void ValidateEdit();
 
-    // The widest text the mask accepts in the edit's font; empty without a
-    // mask. The masks are made of digits, decimal separators and signs.
+    // The widest text the mask takes in the edit's font: its digits in the
+    // widest digit, and the wider separator where it takes decimals. Empty
+    // without a mask.
     QString WidestText() const;
 
     // Wide enough for WidestText() and its cursor, frame included.
@@ -34,15 +54,9 @@ class TMaskEdit : public QLineEdit {
   protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
-    // The validator of the mask, shared by the edits with the same mask and
-    // owned by the application; not set while the edit has no mask.
-    QPointer<QRegularExpressionValidator> mask_;
-    // WidestText(), found once per mask and font.
-    mutable QString widest_;
-    mutable bool widestKnown_ = false;
+    const TNumberMaskValidator* MaskValidator() const;
 };
 
 // Validates the edit that has the focus now (also the line edit of a combo

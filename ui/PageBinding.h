@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "ui/EditMasks.h"
+
 // One control of a mode page bound to one published property of the channel:
 // the page's table of these rows drives the transfer into the channel (Apply,
 // control → setter, in the table's order), the redisplay (Show, getter →
@@ -43,7 +45,7 @@ struct TPageBinding {
     // The unit scale: the property holds the shown value × num / den.
     double num = 1;
     double den = 1;
-    const char* mask = nullptr;  // the edit's mask; null: any text
+    const TNumberMask* mask = nullptr;  // the edit's mask; null: any text
     int helpContext = 0;
     // The page states the row belongs to (every bit present); 0: every state.
     uint32_t when = 0;

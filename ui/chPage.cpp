@@ -125,10 +125,10 @@ QComboBox* TchPage::NewScaleBox(const char* name, QWidget* parent) {
     return box;
 }
 
-TMaskEdit* TchPage::NewEdit(const char* name, const char* mask, const QString& text, bool validate,
-                            QWidget* parent) {
+TMaskEdit* TchPage::NewEdit(const char* name, const TNumberMask* mask, const QString& text,
+                            bool validate, QWidget* parent) {
     auto* edit = NewNamed<TMaskEdit>(name, parent);
-    if (mask) edit->SetMask(QString::fromLatin1(mask));
+    if (mask) edit->SetMask(*mask);
     edit->setText(text);
     if (validate) frame_->AttachValidation(edit);
     return edit;

@@ -58,8 +58,8 @@ class TchPage : public QWidget {
 
     // An edit with a mask (none if null); `validate` attaches the panel's
     // decimal separator fix on leaving the edit and on Enter.
-    TMaskEdit* NewEdit(const char* name, const char* mask, const QString& text, bool validate,
-                       QWidget* parent);
+    TMaskEdit* NewEdit(const char* name, const TNumberMask* mask, const QString& text,
+                       bool validate, QWidget* parent);
     // The edit of a table row: its name, mask and help context from the row.
     TMaskEdit* NewBoundEdit(const TPageBinding& row, const QString& text, bool validate,
                             QWidget* parent);

@@ -26,7 +26,7 @@ TchPageLFMSync::TchPageLFMSync(TframeCh* frame, QWidget* parent) : TchPage(frame
 
     auto* lblDelta = new QLabel(tr("ΔF, МГц"), imgLFMd);
     edtLFM_freqDelta =
-        NewEdit("edtLFM_freqDelta", kMaskCh_FreqInMHz, FloatToStr(0.5), true, imgLFMd);
+        NewEdit("edtLFM_freqDelta", &kMaskCh_FreqInMHz, FloatToStr(0.5), true, imgLFMd);
     edtLFM_freqDelta->setAccessibleName(QStringLiteral("ΔF"));
     imgLFMd->Place(lblDelta, TLFMShape::spDeltaLabel);
     imgLFMd->Place(edtLFM_freqDelta, TLFMShape::spDeltaEdit);

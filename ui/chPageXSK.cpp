@@ -34,7 +34,7 @@ constexpr TPageBinding Freq(const char* control, const char* path) {
             .kind = bkNumber,
             .num = 1000000,
             .den = 1000,
-            .mask = kMaskCh_FreqInMHz,
+            .mask = &kMaskCh_FreqInMHz,
             .helpContext = kHelpXSK,
             .when = TchPageXSK::sFreq};
 }
@@ -42,7 +42,7 @@ constexpr TPageBinding Phase(const char* control, const char* path) {
     return {.control = control,
             .path = path,
             .kind = bkNumber,
-            .mask = kMask_PhaseInGrade,
+            .mask = &kMask_PhaseInGrade,
             .helpContext = kHelpXSK,
             .when = TchPageXSK::sPhase};
 }
@@ -51,7 +51,7 @@ constexpr TPageBinding Time(const char* control, const char* path) {
             .path = path,
             .kind = bkSnap,
             .num = 1000,
-            .mask = kMask_TimeInMilliSec,
+            .mask = &kMask_TimeInMilliSec,
             .helpContext = kHelpXSK,
             .when = TchPageXSK::sTimes};
 }
@@ -192,7 +192,7 @@ void TchPageXSK::radGr_xSKmodeClick() {
     }
     for (const TPageBinding& row : kXSKRows)
         if (row.when == (freq ? sFreq : sPhase))
-            static_cast<TMaskEdit*>(Control(row))->SetMask(QString::fromLatin1(row.mask));
+            static_cast<TMaskEdit*>(Control(row))->SetMask(*row.mask);
     if (freq)
         ShowKeyingFreqs();
     else

@@ -110,7 +110,7 @@ void TframeCh::BuildLayout() {
     auto* grid = new QGridLayout(GrpBox_Sinus);
 
     edtFreq = NewNamed<TMaskEdit>("edtFreq", GrpBox_Sinus);
-    edtFreq->SetMask(QString::fromLatin1(kMaskCh_FreqInMHz));
+    edtFreq->SetMask(kMaskCh_FreqInMHz);
     edtFreq->setText(QStringLiteral("1"));
     edtFreq->setAccessibleName(tr("Несущая частота"));
     AttachValidation(edtFreq);
@@ -135,7 +135,7 @@ void TframeCh::BuildLayout() {
     grid->addWidget(NewLabel(QStringLiteral("dB"), GrpBox_Sinus), 1, 2);
 
     edtPhase = NewNamed<TMaskEdit>("edtPhase", GrpBox_Sinus);
-    edtPhase->SetMask(QString::fromLatin1(kMask_PhaseInGrade));
+    edtPhase->SetMask(kMask_PhaseInGrade);
     edtPhase->setText(QStringLiteral("0"));
     edtPhase->setAccessibleName(tr("Начальная фаза"));
     AttachValidation(edtPhase);

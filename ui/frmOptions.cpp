@@ -141,7 +141,7 @@ void TfrmOptions::BuildPages() {
     auto* clock = new QGridLayout(grpBox_RefFreq);
     AddRowLabel(clock, 0, tr("Опорная частота"), grpBox_RefFreq);
     edt_RefFreq = NewNamed<TMaskEdit>("edt_RefFreq", grpBox_RefFreq);
-    edt_RefFreq->SetMask(QString::fromLatin1(kMask_FreqInMHz));
+    edt_RefFreq->SetMask(kMask_FreqInMHz);
     edt_RefFreq->setAccessibleName(tr("Опорная частота"));
     clock->addWidget(edt_RefFreq, 0, 1);
     clock->addWidget(new QLabel(tr("МГц"), grpBox_RefFreq), 0, 2);

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
-#include <map>
+#include <optional>
 #include <set>
 
 #include "gen4/ZyGen4Options.h"
@@ -572,31 +572,46 @@ TEST_F(ModePagesTest, PageEditsTakeTheirMasksAndTheSeparatorFix) {
 // Every masked edit of both panels, on every page, is wide enough for the
 // widest text its mask takes: the text fits its contents rect and is shown
 // whole, not scrolled to the cursor.
-// The widest text read off a number mask's pattern is as wide as the one a
-// search through every text the mask takes finds (a validator set from
-// outside is always searched).
-TEST_F(ModePagesTest, WidestTextReadOffAMaskMatchesTheSearch) {
-    for (const char* mask : {kMask_FreqInMHz, kMaskCh_FreqInMHz, kMask_TimeInMilliSec,
-                             kMask_PhaseInGrade, kMask_RdsCnt}) {
-        SCOPED_TRACE(mask);
-        TMaskEdit read, searched;
-        read.SetMask(QString::fromLatin1(mask));
-        QRegularExpressionValidator outside(QRegularExpression(QString::fromLatin1(mask)));
-        searched.setValidator(&outside);
-        EXPECT_EQ(read.WidestText().size(), searched.WidestText().size());
-        EXPECT_EQ(read.fontMetrics().horizontalAdvance(read.WidestText()),
-                  searched.fontMetrics().horizontalAdvance(searched.WidestText()));
+// A number mask takes what the regular expression of its shape,
+// [0-9]{min,max} then optionally a point or comma with [0-9]{0,decimals},
+// would take as a validator: the whole text, the start of one, or nothing.
+TEST_F(ModePagesTest, NumberMaskTakesWhatItsRegularExpressionTakes) {
+    std::vector<QString> texts;
+    for (int digits = 0; digits <= 5; ++digits)
+        for (const char* separator : {"", ".", ",", ".,", ",5."})
+            for (int decimals = 0; decimals <= 8; ++decimals)
+                for (const char* end : {"", "x", "-", " ", "\u0663"}) {
+                    if (!*separator && decimals) continue;
+                    texts.push_back(QString(digits, u'9') + QString::fromLatin1(separator) +
+                                    QString(decimals, u'0') + QString::fromUtf8(end));
+                }
+    for (const char* other : {"-1", "+1", "x", "1e3", " 1", "\u0661\u0662", "\u00bd"})
+        texts.push_back(QString::fromUtf8(other));
+    for (const TNumberMask& mask : {kMask_FreqInMHz, kMaskCh_FreqInMHz, kMask_TimeInMilliSec,
+                                    kMask_PhaseInGrade, kMask_RdsCnt}) {
+        QString pattern = QStringLiteral("[0-9]{%1,%2}").arg(mask.minDigits).arg(mask.maxDigits);
+        if (mask.maxDecimals >= 0)
+            pattern += QStringLiteral("(([\\.,][0-9]{0,%1})|[\\.,])?").arg(mask.maxDecimals);
+        SCOPED_TRACE(pattern.toStdString());
+        const QRegularExpressionValidator expected{QRegularExpression(pattern)};
+        const TNumberMaskValidator numberMask(mask);
+        for (const QString& text : texts) {
+            QString a = text, b = text;
+            int posA = 0, posB = 0;
+            EXPECT_EQ(numberMask.validate(a, posA), expected.validate(b, posB))
+                << text.toStdString();
+        }
     }
 }
 
 TEST_F(ModePagesTest, EveryMaskedEditShowsTheWidestTextItsMaskTakes) {
     // Each mask with the shape of its longest text: 'd' a digit, 's' a
     // decimal separator.
-    const std::map<QString, const char*> shapes = {
-        {QString::fromLatin1(kMaskCh_FreqInMHz), "dddsddddddd"},
-        {QString::fromLatin1(kMask_TimeInMilliSec), "ddddsddd"},
-        {QString::fromLatin1(kMask_PhaseInGrade), "dddsddd"},
-        {QString::fromLatin1(kMask_RdsCnt), "dddd"},
+    const std::vector<std::pair<TNumberMask, const char*>> shapes = {
+        {kMaskCh_FreqInMHz, "dddsddddddd"},
+        {kMask_TimeInMilliSec, "ddddsddd"},
+        {kMask_PhaseInGrade, "dddsddd"},
+        {kMask_RdsCnt, "dddd"},
     };
     // The shape in the edit's font, with its widest digit and separator.
     auto widestText = [](const QFontMetrics& fm, const char* shape) {
@@ -613,16 +628,17 @@ TEST_F(ModePagesTest, EveryMaskedEditShowsTheWidestTextItsMaskTakes) {
     };
     std::set<TMaskEdit*> seen;
     auto check = [&](TMaskEdit* edit) {
-        const auto* v = qobject_cast<const QRegularExpressionValidator*>(edit->validator());
-        if (!v || !edit->isVisible()) return;
-        const QString mask = v->regularExpression().pattern();
-        SCOPED_TRACE(edit->objectName().toStdString() + " " + mask.toStdString());
+        const std::optional<TNumberMask> mask = edit->Mask();
+        if (!mask || !edit->isVisible()) return;
+        SCOPED_TRACE(edit->objectName().toStdString());
         seen.insert(edit);
-        ASSERT_TRUE(shapes.count(mask)) << "a mask the table lacks";
-        const QString text = widestText(edit->fontMetrics(), shapes.at(mask));
+        const auto shape = std::find_if(shapes.begin(), shapes.end(),
+                                        [&](const auto& row) { return row.first == *mask; });
+        ASSERT_NE(shape, shapes.end()) << "a mask the table lacks";
+        const QString text = widestText(edit->fontMetrics(), shape->second);
         QString probe = text;
         int pos = 0;
-        ASSERT_EQ(v->validate(probe, pos), QValidator::Acceptable);
+        ASSERT_EQ(edit->validator()->validate(probe, pos), QValidator::Acceptable);
 
         // The line the text is drawn in: the style's contents rect less the
         // text margins and the edit's inner margin of 2 on either side; the

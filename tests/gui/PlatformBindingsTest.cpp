@@ -126,7 +126,7 @@ TEST_F(PlatformBindingsTest, NumbersFollowTheLocale) {
 
 TEST_F(PlatformBindingsTest, FrequencyMaskRefusesWhatItCannotHold) {
     TMaskEdit edit;
-    edit.SetMask(QString::fromLatin1(kMaskCh_FreqInMHz));
+    edit.SetMask(kMaskCh_FreqInMHz);
     QTest::keyClicks(&edit, "-1234.12345678x");
     EXPECT_EQ(edit.text(), "123.1234567");
 }
