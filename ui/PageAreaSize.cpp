@@ -44,7 +44,7 @@ std::string Stamp(const QWidget& panel) {
         QFontInfo(font).family(),
         QString::number(metrics.height()),
         QString::number(metrics.averageCharWidth()),
-        // The digits, which every page's edits measure (and already drawn).
+        // The digits, which size every number edit of the pages.
         QString::number(metrics.horizontalAdvance(QStringLiteral("0123456789"))),
         QString::number(panel.logicalDpiX()),
         QString::number(panel.logicalDpiY()),

@@ -507,7 +507,11 @@ TEST_F(ModePagesTest, PageAreaSizeIsKeptBetweenStarts) {
     closeAndStop();
     EXPECT_NE(ReadOptions().find(kept), std::string::npos);
 
-    for (const char* other : {"PageArea=300,200,0123456789abcdef", "PageArea=300,200"}) {
+    const std::string stamp = kept.substr(kept.rfind(',') + 1);
+    for (const std::string& other :
+         {std::string("PageArea=300,200,0123456789abcdef"), std::string("PageArea=300,200"),
+          "PageArea=0,200," + stamp, "PageArea=99999999999,200," + stamp,
+          "PageArea=300,-1," + stamp}) {
         SCOPED_TRACE(other);
         std::string changed = ReadOptions();
         changed.replace(changed.find(kept), kept.size(), other);
