@@ -110,6 +110,7 @@ void TStepPlayer::Pause() {
     pauseTick_ = ticks_.GetTickCount();
     leftAtPause_ = Until(dueTick_, pauseTick_);
     Disarm();
+    PauseChanged();
 }
 
 void TStepPlayer::Resume() {
@@ -119,6 +120,7 @@ void TStepPlayer::Resume() {
     pausedMs_ += static_cast<double>(now - pauseTick_);
     dueTick_ = now + leftAtPause_;
     Arm(leftAtPause_);
+    PauseChanged();
 }
 
 void TStepPlayer::Stop() {

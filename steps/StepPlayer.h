@@ -87,6 +87,7 @@ class TStepPlayer {
     bool Drives(int channel) const;
 
     TEvent<std::size_t> RowPlayed;  // after a row's update, with its index
+    TEvent<> PauseChanged;          // Pause or Resume took effect
     TEvent<> Ended;                 // a finite run ended, Stop, or the link failed (Stop'ed)
 
   private:

@@ -1626,6 +1626,17 @@ Correct the signal level?</translation>
     </message>
 </context>
 <context>
+    <name>TStepRunGuard</name>
+    <message>
+        <source>Список шагов на паузе: строка %1 из %2</source>
+        <translation>Step list paused: row %1 of %2</translation>
+    </message>
+    <message>
+        <source>Воспроизводится список шагов: строка %1 из %2</source>
+        <translation>Playing the step list: row %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>TZyGen4</name>
     <message>
         <source>Ошибка при записи команды в FTPort</source>
@@ -2833,14 +2844,6 @@ Replace it?</translation>
     <message>
         <source>Прошло %1</source>
         <translation>%1 elapsed</translation>
-    </message>
-    <message>
-        <source>Список шагов на паузе: строка %1 из %2</source>
-        <translation>Step list paused: row %1 of %2</translation>
-    </message>
-    <message>
-        <source>Воспроизводится список шагов: строка %1 из %2</source>
-        <translation>Playing the step list: row %1 of %2</translation>
     </message>
     <message>
         <source>Выполнено шагов: %1</source>

@@ -48,6 +48,7 @@
 #include "ui/RemoteControl.h"
 #include "ui/SetupFiles.h"
 #include "ui/SetupUndo.h"
+#include "ui/StepRunGuard.h"
 #include "ui/WidgetBuild.h"
 #include "ui/frameCh.h"
 #include "ui/frmAbout.h"
@@ -120,6 +121,9 @@ TfrmMain::TfrmMain(TDataModule* dm, bool simulation, const QString& setupFile, Q
     StatBarMain = NewNamed<QStatusBar>("StatBarMain", this);
     setStatusBar(StatBarMain);
     StatBarMain->addWidget(SetupFiles->lblSetupFile, 1);
+    // A step list that plays, the window's or a client's, locks the carrier
+    // edits of its channels and names its row in the status bar.
+    new TStepRunGuard(*DM->StepPlayer, frameChA, frameChB, StatBarMain, this);
     LinkStatus = new TLinkStatus(DM, StatBarMain, simulation, this);
     DM->LinkStatus = LinkStatus;
     LinkStatus->Watch().Restore = [this] { RestoreAfterLoss(); };

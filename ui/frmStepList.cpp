@@ -11,12 +11,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
-#include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -195,12 +193,6 @@ void TfrmStepList::BuildLayout() {
     layout->addLayout(repeat);
     layout->addLayout(play);
 
-    // The status bar says that a list plays again when a hint or a note
-    // that took its place is cleared.
-    connect(main_->StatBarMain, &QStatusBar::messageChanged, this, [this](const QString& text) {
-        if (text.isEmpty() && player_->Playing()) ShowPlayingInStatusBar();
-    });
-
     Bind(btnOpen, &QPushButton::clicked, this, [this] {
         const QString file = AskFileName(false);
         if (!file.isEmpty()) OpenFile(file);
@@ -320,7 +312,7 @@ bool TfrmStepList::SaveFile(const QString& path) {
 
 bool TfrmStepList::StartList() {
     if (player_->Playing()) {
-        if (player_->Paused()) {
+        if (player_->Paused() && ownRun_) {
             player_->Resume();
             clock_->start();
             UpdateControls();
@@ -353,8 +345,8 @@ bool TfrmStepList::StartList() {
     // What the panels show and was not sent is not the list's starting point.
     ValidateFocusedEdit();
     model_->ClearEffectiveDwells();
-    // The first row plays inside Start, so the read-only edits and the status
-    // bar are set before it, and taken back when it is refused.
+    // The first row plays inside Start, so the table is read-only before it,
+    // and editable again when it is refused.
     model_->SetEditable(false);
     // A client's list still playing ends first, before this run is ours.
     if (player_->Playing()) player_->Stop();
@@ -375,17 +367,14 @@ bool TfrmStepList::StartList() {
                           Caption(), miError);
         return false;
     }
-    if (player_->Playing()) {
-        LockCarrierEdits(true);
-        clock_->start();
-    }
+    if (player_->Playing()) clock_->start();
     UpdateControls();
     ShowProgress();
     return true;
 }
 
 void TfrmStepList::PauseList() {
-    if (!player_->Playing() || player_->Paused()) return;
+    if (!ownRun_ || player_->Paused()) return;
     player_->Pause();
     clock_->stop();
     UpdateControls();
@@ -397,7 +386,11 @@ void TfrmStepList::StopList() {
 }
 
 void TfrmStepList::OnRowPlayed(std::size_t row) {
-    if (!ownRun_) return;
+    // A client's list has the buttons as a run of the window's: "Стоп" ends it.
+    if (!ownRun_) {
+        UpdateControls();
+        return;
+    }
     model_->SetPlayRow(row);
     if (const auto dwell = player_->EffectiveDwellMs(row)) model_->SetEffectiveDwell(row, *dwell);
     // The panels follow, as after a client's change: the carrier shown from
@@ -411,37 +404,16 @@ void TfrmStepList::OnRowPlayed(std::size_t row) {
 }
 
 void TfrmStepList::OnEnded() {
-    if (!ownRun_) return;
+    if (!ownRun_) {
+        UpdateControls();
+        return;
+    }
     ownRun_ = false;
     clock_->stop();
-    LockCarrierEdits(false);
     model_->SetPlayRow(std::nullopt);
     model_->SetEditable(true);
     UpdateControls();
     ShowProgress();
-}
-
-void TfrmStepList::LockCarrierEdits(bool lock) {
-    for (const QPointer<QLineEdit>& edit : lockedEdits_)
-        if (edit) edit->setReadOnly(false);
-    for (const QPointer<QComboBox>& level : lockedLevels_)
-        if (level) level->removeEventFilter(this);
-    lockedEdits_.clear();
-    lockedLevels_.clear();
-    if (!lock) return;
-    for (int ch = 0; ch < 2; ++ch) {
-        TframeCh* frame = ch == 0 ? main_->frameChA : main_->frameChB;
-        if (!frame || !player_->Drives(ch)) continue;
-        for (QLineEdit* edit :
-             {static_cast<QLineEdit*>(frame->edtFreq), static_cast<QLineEdit*>(frame->edtPhase),
-              frame->edtAmpl->lineEdit()}) {
-            edit->setReadOnly(true);
-            lockedEdits_.emplace_back(edit);
-        }
-        // The level's list would still set the level: it does not open.
-        frame->edtAmpl->installEventFilter(this);
-        lockedLevels_.emplace_back(frame->edtAmpl);
-    }
 }
 
 bool TfrmStepList::eventFilter(QObject* watched, QEvent* event) {
@@ -451,26 +423,6 @@ bool TfrmStepList::eventFilter(QObject* watched, QEvent* event) {
         for (const QModelIndex& index : tblSteps->selectionModel()->selectedIndexes())
             model_->setData(index, QString());
         return true;
-    }
-    // Besides the table, this filters only the level lists of the locked
-    // panels.
-    if (watched != tblSteps) {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::Wheel:
-                return true;
-            case QEvent::KeyPress: {
-                const int key = static_cast<QKeyEvent*>(event)->key();
-                if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
-                    key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End ||
-                    key == Qt::Key_F4 || key == Qt::Key_Space)
-                    return true;
-                break;
-            }
-            default:
-                break;
-        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -520,8 +472,9 @@ void TfrmStepList::UpdateControls() {
     btnDeleteRows->setEnabled(!playing && rows);
     btnSave->setEnabled(rows);
     spnCount->setEnabled(!playing && cmbRepeat->currentIndex() == rpCount);
-    btnStart->setEnabled((!playing && rows) || paused);
-    btnPause->setEnabled(playing && !paused);
+    // A client's list can only be stopped here.
+    btnStart->setEnabled((!playing && rows) || (paused && ownRun_));
+    btnPause->setEnabled(playing && !paused && ownRun_);
     btnStop->setEnabled(playing);
 }
 
@@ -537,6 +490,14 @@ QString TfrmStepList::DurationText(double ms) {
 }
 
 void TfrmStepList::ShowProgress() {
+    // A client's list shows in the status bar, not in the window's bar.
+    if (player_->Playing() && !ownRun_) {
+        prgSteps->setRange(0, 1);
+        prgSteps->setValue(0);
+        prgSteps->setTextVisible(false);
+        lblTime->clear();
+        return;
+    }
     const bool playing = player_->Playing();
     const std::size_t total = player_->StepsTotal();
     const std::size_t done = player_->StepsDone();
@@ -567,27 +528,6 @@ void TfrmStepList::ShowProgress() {
     } else {
         lblTime->setText(tr("Прошло %1").arg(DurationText(player_->ElapsedMs())));
     }
-
-    ShowPlayingInStatusBar();
-}
-
-void TfrmStepList::ShowPlayingInStatusBar() {
-    QStatusBar* bar = main_->StatBarMain;
-    if (!player_->Playing()) {
-        if (!playingText_.isEmpty() && bar->currentMessage() == playingText_) bar->clearMessage();
-        playingText_.clear();
-        return;
-    }
-    const QString row = QString::number(player_->Row() + 1);
-    const QString rows = QString::number(player_->List().rows.size());
-    const QString text = player_->Paused()
-                             ? tr("Список шагов на паузе: строка %1 из %2").arg(row, rows)
-                             : tr("Воспроизводится список шагов: строка %1 из %2").arg(row, rows);
-    // A hint shown meanwhile (a control under the mouse) stays until the
-    // row changes.
-    if (text == playingText_ && !bar->currentMessage().isEmpty()) return;
-    playingText_ = text;
-    bar->showMessage(text);
 }
 
 void TfrmStepList::ShowHelp() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -14,7 +13,6 @@
 class QAction;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
@@ -23,7 +21,6 @@ class QTimer;
 class TStepListModel;
 class TStepPlayer;
 class TfrmMain;
-class TframeCh;
 
 // "Список шагов": a window beside the main one that holds a table of steps
 // (a dwell, then each channel's frequency, level and phase; an empty cell
@@ -31,9 +28,9 @@ class TframeCh;
 // number of times or until stopped, forwards or up and down. The table is
 // edited in place (cells checked as the panels check them, a refused cell
 // marked and named), read from and written to CSV files, and filled by the
-// fill helper. While a list plays the panels show each row's values, the row
-// in effect is highlighted, the carrier edits of the channels the list
-// drives are read-only and the status bar says that a list plays.
+// fill helper. While a list plays the panels show each row's values and the
+// row in effect is highlighted (the carrier edits and the status bar:
+// TStepRunGuard).
 class TfrmStepList : public QWidget {
     Q_OBJECT
 
@@ -105,11 +102,6 @@ class TfrmStepList : public QWidget {
     void ShowFault();
     void OnRowPlayed(std::size_t row);
     void OnEnded();
-    // The main window's status bar says that a list plays, and which row.
-    void ShowPlayingInStatusBar();
-    // The carrier edits of the channels the list drives: read-only while it
-    // plays, the level's list not opened.
-    void LockCarrierEdits(bool lock);
     void ShowHelp();
     // Places the window beside the main one, on the same screen.
     void PlaceBesideMain();
@@ -117,15 +109,11 @@ class TfrmStepList : public QWidget {
     TfrmMain* main_;
     TStepListModel* model_ = nullptr;
     // The program's one player (the data module's); a client's list plays
-    // through it too, and this window follows only its own runs.
+    // through it too, and this window shows only its own runs in its table
+    // and bar (the panels' lock and the status bar: TStepRunGuard).
     TStepPlayer* player_ = nullptr;
     bool ownRun_ = false;
     std::vector<TSubscription> playerListeners_;
     QTimer* clock_ = nullptr;  // the elapsed time while a list plays
-    // The read-only carrier edits and the level lists that do not open; the
-    // panels may go before this window.
-    std::vector<QPointer<QLineEdit>> lockedEdits_;
-    std::vector<QPointer<QComboBox>> lockedLevels_;
     bool placed_ = false;
-    QString playingText_;  // what the status bar was last told
 };

@@ -469,8 +469,9 @@ TEST_F(StepListWindowTest, RaisedDwellRefusalAndLinkLoss) {
 }
 
 // The program plays one list at a time: a client's list that starts ends the
-// window's run, whose edits come free, and the window does not take the
-// client's rows for its own.
+// window's run, and the window does not take the client's rows for its own.
+// A client's list locks the carrier edits and names its row in the status
+// bar as the window's does, and the window's "Стоп" ends it.
 TEST_F(StepListWindowTest, AClientsListEndsTheWindowsRun) {
     Start();
     Connect();
@@ -483,10 +484,40 @@ TEST_F(StepListWindowTest, AClientsListEndsTheWindowsRun) {
 
     TStepPlayer& shared = *frm->DM->StepPlayer;
     EXPECT_EQ(&shared, &w->Player());
-    ASSERT_FALSE(shared.Start(ListOf({{500.0, 7000.0}, {500.0, 8000.0}}), {}));
+    ASSERT_FALSE(shared.Start(ListOf({{500.0, 7000.0}, {500.0, 8000.0, {}, {}, 1000.0}}), {}));
     EXPECT_EQ(Gen()->ChA()->Frequency(), 7000.0);
-    EXPECT_FALSE(CarrierReadOnly(A()));
     EXPECT_TRUE(w->Model()->flags(w->Model()->index(0, 0)) & Qt::ItemIsEditable);
     EXPECT_FALSE(Highlighted(w, 0));
-    shared.Stop();
+    EXPECT_TRUE(CarrierReadOnly(A()));
+    EXPECT_TRUE(CarrierReadOnly(B()));  // its second row sets channel B
+    EXPECT_EQ(frm->StatBarMain->currentMessage(),
+              QStringLiteral("Воспроизводится список шагов: строка 1 из 2"));
+    Run(500);
+    EXPECT_EQ(frm->StatBarMain->currentMessage(),
+              QStringLiteral("Воспроизводится список шагов: строка 2 из 2"));
+    EXPECT_TRUE(w->btnStop->isEnabled());
+    EXPECT_FALSE(w->btnPause->isEnabled());  // the client's to hold, not the window's
+    EXPECT_FALSE(w->btnAddRow->isEnabled());
+    w->btnStop->click();
+    EXPECT_FALSE(shared.Playing());
+    EXPECT_FALSE(CarrierReadOnly(A()));
+    EXPECT_FALSE(CarrierReadOnly(B()));
+    EXPECT_EQ(frm->StatBarMain->currentMessage(), QString());
+    EXPECT_TRUE(w->btnStart->isEnabled());
+}
+
+// Without the step list window ever opened, a client's list locks the
+// carrier edits while it plays and frees them when it ends.
+TEST_F(StepListWindowTest, AClientsListLocksTheCarrierEditsWithoutTheWindow) {
+    Start();
+    Connect();
+    TStepPlayer& shared = *frm->DM->StepPlayer;
+    ASSERT_FALSE(shared.Start(ListOf({{500.0, 7000.0}, {500.0, 8000.0}}), {}));
+    EXPECT_TRUE(CarrierReadOnly(A()));
+    EXPECT_EQ(frm->StatBarMain->currentMessage(),
+              QStringLiteral("Воспроизводится список шагов: строка 1 из 2"));
+    Run(1000);
+    EXPECT_FALSE(shared.Playing());
+    EXPECT_FALSE(CarrierReadOnly(A()));
+    EXPECT_EQ(frm->StatBarMain->currentMessage(), QString());
 }
