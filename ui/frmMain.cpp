@@ -40,6 +40,7 @@
 #include "qtbind/WindowGeometry.h"
 #include "qtbind/ZyApplication.h"
 #include "ui/DataModule.h"
+#include "ui/DesignedScrollArea.h"
 #include "ui/Icons.h"
 #include "ui/LinkStatus.h"
 #include "ui/MaskEdit.h"
@@ -85,17 +86,6 @@ class TOnExit {
 
   private:
     F f_;
-};
-
-// A scroll area that asks for the whole size of what it shows, so the window
-// around it opens at its designed size wherever that fits.
-class TDesignedScrollArea : public QScrollArea {
-  public:
-    using QScrollArea::QScrollArea;
-    QSize sizeHint() const override {
-        const int f = 2 * frameWidth();
-        return widget() ? widget()->sizeHint() + QSize(f, f) : QScrollArea::sizeHint();
-    }
 };
 
 }  // namespace

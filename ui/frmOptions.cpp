@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -34,9 +35,11 @@
 #include "options/ZyAppStrOption.h"
 #include "platform/Exceptions.h"
 #include "qtbind/MessageBox.h"
+#include "qtbind/WindowGeometry.h"
 #include "qtbind/ZyApplication.h"
 #include "ui/ColorComboBox.h"
 #include "ui/DataModule.h"
+#include "ui/DesignedScrollArea.h"
 #include "ui/EditMasks.h"
 #include "ui/FixDecimalSeparator.h"
 #include "ui/LinkStatus.h"
@@ -82,8 +85,25 @@ TfrmOptions::TfrmOptions(TDataModule* dm, QWidget* parent) : QDialog(parent), dm
     treeViewCategrs->setCurrentItem(treeViewCategrs->topLevelItem(0));
     FormCreate();
 
+    FitToScreen();
+}
+
+void TfrmOptions::FitToScreen() {
     const QSize hint = sizeHint();
-    setFixedSize(std::max(600, hint.width()), std::max(417, hint.height()));
+    const QSize designed(std::max(600, hint.width()), std::max(417, hint.height()));
+    const QSize room = TWindowGeometry::AvailableClientSize(TWindowGeometry::Frame(*this),
+                                                            TWindowGeometry::ScreenAreas());
+    if (designed.width() <= room.width() && designed.height() <= room.height()) {
+        setFixedSize(designed);
+        return;
+    }
+    // Too large for the screen (a 1366 × 768 screen at 200 %): no larger than
+    // the screen, resizable, the categories and pages scrolling above the
+    // buttons.
+    const int bar = scbMiddle->verticalScrollBar()->sizeHint().width();
+    setMinimumSize(minimumSizeHint().boundedTo(room));
+    setMaximumSize(designed + QSize(bar, bar));
+    resize(designed.boundedTo(room));
 }
 
 void TfrmOptions::BuildCategories() {
@@ -261,15 +281,21 @@ void TfrmOptions::BuildButtons() {
 
 // Categories left of the heading and pages, the buttons along the bottom.
 void TfrmOptions::LayOut() {
-    auto* middle = new QHBoxLayout;
+    auto* pnlMiddle = NewNamed<QWidget>("pnlMiddle", this);
+    auto* middle = new QHBoxLayout(pnlMiddle);
     middle->setContentsMargins(0, 0, 0, 0);
     middle->setSpacing(0);
     middle->addWidget(pnlCategrs);
     middle->addWidget(pnlOptions, 1);
+    scbMiddle = NewNamed<TDesignedScrollArea>("scbMiddle", this);
+    scbMiddle->setFrameShape(QFrame::NoFrame);
+    scbMiddle->setFocusPolicy(Qt::NoFocus);  // the controls take the focus
+    scbMiddle->setWidgetResizable(true);
+    scbMiddle->setWidget(pnlMiddle);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    root->addLayout(middle, 1);
+    root->addWidget(scbMiddle, 1);
     root->addWidget(pnlOkCancelButtons);
 }
 

@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QStackedWidget;
 class QTreeWidget;
@@ -65,6 +66,9 @@ class TfrmOptions : public QDialog {
     void btnCancelClick();
 
     // Components.
+    // The categories and the pages, scrolled only on a screen too small
+    // for the dialog.
+    QScrollArea* scbMiddle;
     QFrame* pnlCategrs;
     QTreeWidget* treeViewCategrs;
     QFrame* pnlOptions;
@@ -128,6 +132,8 @@ class TfrmOptions : public QDialog {
     void BuildButtons();
     void LayOut();
     void ConnectHandlers();
+    // The designed size wherever it fits the screen; else the screen's size.
+    void FitToScreen();
 
     // The reference frequency typed, when it is a number the option takes.
     bool TypedRefFreq(double& f) const;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -11,6 +12,7 @@
 
 #include "qtbind/WindowGeometry.h"
 #include "tests/fixtures/GuiFixture.h"
+#include "ui/frmOptions.h"
 
 // A window's place and size: fitted into a screen's work area, kept in the
 // options file, and the main window's scrolling where its screen is too small.
@@ -229,4 +231,40 @@ TEST_F(WindowFitTest, SizeChosenOnASmallScreenIsKept) {
     ShowPainted();
     EXPECT_EQ(frm->geometry().topLeft(), QPoint(20, 40));
     EXPECT_EQ(frm->size(), frm->sizeHint());
+}
+
+// The options dialog keeps its designed, fixed size where that fits; on a
+// 1366 × 768 screen at 200 % it fits the screen, can be resized, and its
+// categories and pages scroll with OK and Cancel in view.
+TEST_F(WindowFitTest, OptionsDialogFitsASmallScreen) {
+    const QRect small200(0, 0, 683, 369);
+    for (const QRect& area : {kLarge, small200}) {
+        SCOPED_TRACE(area.height());
+        UseScreen(area);
+        Start();
+        {
+            // Gone before the main window, its parent.
+            TfrmOptions dialog(dm.get(), frm.get());
+            dialog.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            const QSize outer =
+                dialog.geometry().marginsAdded(TWindowGeometry::Frame(dialog)).size();
+            EXPECT_LE(outer.width(), area.width());
+            EXPECT_LE(outer.height(), area.height());
+            for (QPushButton* button : {dialog.btnOK, dialog.btnCancel}) {
+                EXPECT_TRUE(button->isVisible());
+                EXPECT_TRUE(dialog.rect().contains(
+                    QRect(button->mapTo(&dialog, QPoint()), button->size())));
+            }
+            if (area == kLarge) {
+                EXPECT_EQ(dialog.size(), dialog.sizeHint().expandedTo(QSize(600, 417)));
+                EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+                EXPECT_FALSE(dialog.scbMiddle->verticalScrollBar()->isVisible());
+            } else {
+                EXPECT_LT(dialog.minimumHeight(), dialog.maximumHeight());
+                EXPECT_TRUE(dialog.scbMiddle->verticalScrollBar()->isVisible());
+            }
+        }
+        Stop();
+    }
 }
