@@ -51,7 +51,7 @@ const TNumberMaskValidator* TMaskEdit::MaskValidator() const {
 void TMaskEdit::SetMask(const TNumberMask& mask) {
     if (const TNumberMaskValidator* old = MaskValidator()) {
         if (old->Mask() == mask) return;
-        delete old;
+        if (old->parent() == this) delete old;  // one set from outside is not the edit's
     }
     setValidator(new TNumberMaskValidator(mask, this));
     updateGeometry();

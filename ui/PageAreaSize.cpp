@@ -1,7 +1,9 @@
 #include "ui/PageAreaSize.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -32,20 +34,30 @@ std::uint64_t Digest(const QByteArray& bytes) {
 
 std::string Stamp(const QWidget& panel) {
     const QFileInfo program(QCoreApplication::applicationFilePath());
+    // The catalogue is a file of its own: new texts need not change the program.
+    const QFileInfo catalogue(
+        QDir(TranslationsFolder())
+            .filePath(QStringLiteral("zypanel_%1.qm").arg(InterfaceLanguage())));
     const QFont font = panel.font();
     const QFontMetrics metrics(font);
     const QStringList parts{
         QString::number(program.size()),
         QString::number(program.lastModified().toMSecsSinceEpoch()),
+        QString::number(catalogue.size()),
+        QString::number(catalogue.lastModified().toMSecsSinceEpoch()),
         QString::fromLatin1(qVersion()),
         InterfaceLanguage(),
         panel.style()->name(),
+        qApp->styleSheet(),
         font.toString(),
         QFontInfo(font).family(),
         QString::number(metrics.height()),
         QString::number(metrics.averageCharWidth()),
-        // The digits, which size every number edit of the pages.
+        // The digits, which size every number edit of the pages, and a label
+        // in the language shown, in whatever font draws its letters.
         QString::number(metrics.horizontalAdvance(QStringLiteral("0123456789"))),
+        QString::number(
+            metrics.horizontalAdvance(QCoreApplication::translate("TframeCh", "Несущая частота"))),
         QString::number(panel.logicalDpiX()),
         QString::number(panel.logicalDpiY()),
         QString::number(panel.devicePixelRatioF()),

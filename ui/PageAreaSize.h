@@ -8,17 +8,18 @@ class QWidget;
 
 // The size of a channel panel's page area, kept between runs. Learning it
 // means building a panel's two largest mode pages, about a tenth of the
-// start. It depends only on the program and on how its texts are drawn
-// (language, font, style, screen resolution), so it is kept in the options
-// file under [Windows] "PageArea" as "w,h,stamp", the stamp a digest of all
-// that, and is taken again while the stamp is the same.
+// start. It depends on the program, its catalogue and how its texts are
+// drawn (language, font, style, style sheet, screen resolution), so it is
+// kept in the options file under [Windows] "PageArea" as "w,h,stamp", the
+// stamp a digest of all that, and is taken again while the stamp is the same.
 namespace PageAreaSize {
 
 inline constexpr char kKey[] = "PageArea";
 
 // The stamp for panels like `panel`, 16 hexadecimal digits: the executable
-// (its size and time), the Qt version, the interface language, the style,
-// the panel's font as resolved and measured, and the screen's resolution.
+// and the language's catalogue (each file's size and time), the Qt version,
+// the interface language, the style and style sheet, the panel's font as
+// resolved and measured, and the screen's resolution.
 std::string Stamp(const QWidget& panel);
 
 // The size a kept text gives for `stamp`; none when the text is not

@@ -15,6 +15,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -91,9 +92,14 @@ TfrmOptions::TfrmOptions(TDataModule* dm, QWidget* parent) : QDialog(parent), dm
 void TfrmOptions::FitToScreen() {
     const QSize hint = sizeHint();
     const QSize designed(std::max(600, hint.width()), std::max(417, hint.height()));
-    const QSize room = TWindowGeometry::AvailableClientSize(TWindowGeometry::Frame(*this),
-                                                            TWindowGeometry::ScreenAreas());
-    if (designed.width() <= room.width() && designed.height() <= room.height()) {
+    // The room on the screen the main window is on, where the dialog opens.
+    QRect around(QPoint(), designed);
+    if (const QWidget* owner = parentWidget())
+        around.moveCenter(owner->window()->geometry().center());
+    const QSize room = TWindowGeometry::FitRect(around, TWindowGeometry::Frame(*this),
+                                                TWindowGeometry::ScreenAreas())
+                           .size();
+    if (room == designed) {
         setFixedSize(designed);
         return;
     }
@@ -101,9 +107,16 @@ void TfrmOptions::FitToScreen() {
     // the screen, resizable, the categories and pages scrolling above the
     // buttons.
     const int bar = scbMiddle->verticalScrollBar()->sizeHint().width();
+    const QSize most = designed + QSize(bar, bar);
     setMinimumSize(minimumSizeHint().boundedTo(room));
-    setMaximumSize(designed + QSize(bar, bar));
-    resize(designed.boundedTo(room));
+    setMaximumSize(most);
+    resize(most.boundedTo(room));
+}
+
+void TfrmOptions::showEvent(QShowEvent* event) {
+    // Made once and shown again: the screen or its scale may have changed.
+    if (!event->spontaneous()) FitToScreen();
+    QDialog::showEvent(event);
 }
 
 void TfrmOptions::BuildCategories() {

@@ -124,6 +124,7 @@ class TfrmOptions : public QDialog {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     // The constructor's steps: the controls, then their handlers.
@@ -132,7 +133,8 @@ class TfrmOptions : public QDialog {
     void BuildButtons();
     void LayOut();
     void ConnectHandlers();
-    // The designed size wherever it fits the screen; else the screen's size.
+    // The designed size wherever it fits the main window's screen; else
+    // that screen's size.
     void FitToScreen();
 
     // The reference frequency typed, when it is a number the option takes.

@@ -348,8 +348,6 @@ bool TfrmStepList::StartList() {
     // The first row plays inside Start, so the table is read-only before it,
     // and editable again when it is refused.
     model_->SetEditable(false);
-    // A client's list still playing ends first, before this run is ours.
-    if (player_->Playing()) player_->Stop();
     std::optional<TStepFault> fault;
     ownRun_ = true;
     try {
@@ -367,6 +365,7 @@ bool TfrmStepList::StartList() {
                           Caption(), miError);
         return false;
     }
+    ownRunShown_ = true;
     if (player_->Playing()) clock_->start();
     UpdateControls();
     ShowProgress();
@@ -386,9 +385,12 @@ void TfrmStepList::StopList() {
 }
 
 void TfrmStepList::OnRowPlayed(std::size_t row) {
-    // A client's list has the buttons as a run of the window's: "Стоп" ends it.
+    // A client's list has the buttons as a run of the window's ("Стоп" ends
+    // it), not its bar.
     if (!ownRun_) {
+        ownRunShown_ = false;
         UpdateControls();
+        ShowProgress();
         return;
     }
     model_->SetPlayRow(row);
@@ -406,6 +408,7 @@ void TfrmStepList::OnRowPlayed(std::size_t row) {
 void TfrmStepList::OnEnded() {
     if (!ownRun_) {
         UpdateControls();
+        ShowProgress();
         return;
     }
     ownRun_ = false;
@@ -490,8 +493,9 @@ QString TfrmStepList::DurationText(double ms) {
 }
 
 void TfrmStepList::ShowProgress() {
-    // A client's list shows in the status bar, not in the window's bar.
-    if (player_->Playing() && !ownRun_) {
+    // The bar and the time show the window's own runs: a client's list
+    // shows in the status bar.
+    if (!ownRun_ && !ownRunShown_) {
         prgSteps->setRange(0, 1);
         prgSteps->setValue(0);
         prgSteps->setTextVisible(false);

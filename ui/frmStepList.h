@@ -113,6 +113,7 @@ class TfrmStepList : public QWidget {
     // and bar (the panels' lock and the status bar: TStepRunGuard).
     TStepPlayer* player_ = nullptr;
     bool ownRun_ = false;
+    bool ownRunShown_ = false;  // the bar shows the window's last run, not a client's
     std::vector<TSubscription> playerListeners_;
     QTimer* clock_ = nullptr;  // the elapsed time while a list plays
     bool placed_ = false;

@@ -488,6 +488,10 @@ TEST_F(StepListWindowTest, AClientsListEndsTheWindowsRun) {
     EXPECT_EQ(Gen()->ChA()->Frequency(), 7000.0);
     EXPECT_TRUE(w->Model()->flags(w->Model()->index(0, 0)) & Qt::ItemIsEditable);
     EXPECT_FALSE(Highlighted(w, 0));
+    // The window's bar and time showed its own run; the client's shows in
+    // the status bar only.
+    EXPECT_FALSE(w->prgSteps->isTextVisible());
+    EXPECT_EQ(w->lblTime->text(), QString());
     EXPECT_TRUE(CarrierReadOnly(A()));
     EXPECT_TRUE(CarrierReadOnly(B()));  // its second row sets channel B
     EXPECT_EQ(frm->StatBarMain->currentMessage(),
