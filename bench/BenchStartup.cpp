@@ -4,7 +4,9 @@
 // quits (qtbind/StartupProbe.h). The time to the first painted window is
 // taken here, from just before the process is started to the line read from
 // its output; the resident memory is the one the program read at that moment.
-// Prints the medians and their ratios; asserts nothing.
+// Prints the medians, and the ratios as the median of each pair's ratio (a
+// start of zypanel over the bare start just before it), so that the machine
+// drifting during the run cancels out; asserts nothing.
 //
 //   bench_startup [runs [ZYPANEL BARE_WINDOW]]   default 9 runs of each
 //
@@ -96,6 +98,7 @@ template <class T>
 T Median(std::vector<T> v) {
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
+    if (n == 0) return T{};
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
@@ -136,7 +139,7 @@ int main(int argc, char** argv) {
     }
     setenv("ZY_STARTUP_PROBE", "1", 1);
 
-    std::vector<double> appTime, bareTime;
+    std::vector<double> appTime, bareTime, timeRatio, rssRatio;
     std::vector<long> appRss, bareRss;
     // One start of each before counting: the files are then in the page cache for both.
     TStart warm;
@@ -148,12 +151,16 @@ int main(int argc, char** argv) {
         bareRss.push_back(b.rssKiB);
         appTime.push_back(a.seconds);
         appRss.push_back(a.rssKiB);
+        if (b.seconds > 0) timeRatio.push_back(a.seconds / b.seconds);
+        if (b.rssKiB > 0)
+            rssRatio.push_back(static_cast<double>(a.rssKiB) / static_cast<double>(b.rssKiB));
     }
     const double bt = Median(bareTime), at = Median(appTime);
     const double br = Median(bareRss), ar = Median(appRss);
     std::printf("platform=%s\nruns=%d\n", std::getenv("QT_QPA_PLATFORM"), runs);
     std::printf("bare_time_s=%.4f\nzypanel_time_s=%.4f\n", bt, at);
     std::printf("bare_rss_mb=%.1f\nzypanel_rss_mb=%.1f\n", br / 1024, ar / 1024);
-    std::printf("startup_time_ratio=%.2f\nstartup_rss_ratio=%.2f\n", at / bt, ar / br);
+    std::printf("startup_time_ratio=%.2f\nstartup_rss_ratio=%.2f\n", Median(timeRatio),
+                Median(rssRatio));
     return 0;
 }
