@@ -54,31 +54,21 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
 
 class ContinuityTest : public GuiFixture {
   protected:
-    void TearDown() override {
-        frmOptions.reset();
-        GuiFixture::TearDown();
-    }
-
     // The program on a fresh virtual instrument, connected once its window
     // has been painted; `options` is the options file's text, `setup` a
     // settings file named on the command line.
     void StartSim(const std::string& options, const QString& setup = QString()) {
-        frmOptions.reset();
         Stop();
         sim = std::make_unique<TVirtualInstrument>();
         WriteOptions(options);
         dm = std::make_unique<TDMmain>(*sim, ticks, timers, OptionsPath().toStdString());
         frm = std::make_unique<TfrmMain>(dm.get(), true, setup);
-        frmOptions = std::make_unique<TfrmOptions>(dm.get(), frm.get());
-        frm->frmOptions = frmOptions.get();
+        MakeOptions();
         ShowPainted();
     }
     void StartSim() { StartSim("[Common]\nAutoConnect=1\n"); }
     // The window closed as the program ends, its last set-up written.
-    void Close() {
-        frmOptions.reset();
-        Stop();
-    }
+    void Close() { Stop(); }
 
     QString LastFile() const { return dir.filePath(QStringLiteral("last.zg4")); }
     QString DamagedFile() const { return dir.filePath(QStringLiteral("last-damaged.zg4")); }
@@ -99,7 +89,6 @@ class ContinuityTest : public GuiFixture {
     }
 
     std::unique_ptr<TVirtualInstrument> sim;
-    std::unique_ptr<TfrmOptions> frmOptions;
 };
 
 // Each implicit action of the window that changes nothing sends nothing; the

@@ -53,17 +53,13 @@ class HelpPagesTest : public GuiFixture {
     void SetUp() override {
         GuiFixture::SetUp();
         Start();
-        frmOptions = std::make_unique<TfrmOptions>(dm.get(), frm.get());
-        frm->frmOptions = frmOptions.get();
+        MakeOptions();
     }
 
     void TearDown() override {
         THtmlHelp::SetLanguage(QStringLiteral("ru"));
-        frmOptions.reset();
         GuiFixture::TearDown();
     }
-
-    std::unique_ptr<TfrmOptions> frmOptions;
 };
 
 TEST_F(HelpPagesTest, EveryContextTheWindowsCarryHasAPageInEachLanguage) {

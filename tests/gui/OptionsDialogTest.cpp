@@ -44,13 +44,7 @@ class OptionsDialogTest : public GuiFixture {
     void SetUp() override {
         GuiFixture::SetUp();
         Start();
-        frmOptions = std::make_unique<TfrmOptions>(dm.get(), frm.get());
-        frm->frmOptions = frmOptions.get();
-    }
-
-    void TearDown() override {
-        frmOptions.reset();
-        GuiFixture::TearDown();
+        MakeOptions();
     }
 
     TColorComboBox* Color(const char* name) {
@@ -71,8 +65,6 @@ class OptionsDialogTest : public GuiFixture {
     static QColor NameColor(TframeCh* frame) {
         return frame->chBox_ChOpen->palette().color(QPalette::WindowText);
     }
-
-    std::unique_ptr<TfrmOptions> frmOptions;
 };
 
 // The page "Прибор" lists the bridges the driver seam finds and stores the

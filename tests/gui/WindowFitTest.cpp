@@ -242,28 +242,25 @@ TEST_F(WindowFitTest, OptionsDialogFitsASmallScreen) {
         SCOPED_TRACE(area.height());
         UseScreen(area);
         Start();
-        {
-            // Gone before the main window, its parent.
-            TfrmOptions dialog(dm.get(), frm.get());
-            dialog.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-            const QSize outer =
-                dialog.geometry().marginsAdded(TWindowGeometry::Frame(dialog)).size();
-            EXPECT_LE(outer.width(), area.width());
-            EXPECT_LE(outer.height(), area.height());
-            for (QPushButton* button : {dialog.btnOK, dialog.btnCancel}) {
-                EXPECT_TRUE(button->isVisible());
-                EXPECT_TRUE(dialog.rect().contains(
-                    QRect(button->mapTo(&dialog, QPoint()), button->size())));
-            }
-            if (area == kLarge) {
-                EXPECT_EQ(dialog.size(), dialog.sizeHint().expandedTo(QSize(600, 417)));
-                EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-                EXPECT_FALSE(dialog.scbMiddle->verticalScrollBar()->isVisible());
-            } else {
-                EXPECT_LT(dialog.minimumHeight(), dialog.maximumHeight());
-                EXPECT_TRUE(dialog.scbMiddle->verticalScrollBar()->isVisible());
-            }
+        MakeOptions();
+        TfrmOptions& dialog = *frmOptions;
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        const QSize outer = dialog.geometry().marginsAdded(TWindowGeometry::Frame(dialog)).size();
+        EXPECT_LE(outer.width(), area.width());
+        EXPECT_LE(outer.height(), area.height());
+        for (QPushButton* button : {dialog.btnOK, dialog.btnCancel}) {
+            EXPECT_TRUE(button->isVisible());
+            EXPECT_TRUE(
+                dialog.rect().contains(QRect(button->mapTo(&dialog, QPoint()), button->size())));
+        }
+        if (area == kLarge) {
+            EXPECT_EQ(dialog.size(), dialog.sizeHint().expandedTo(QSize(600, 417)));
+            EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+            EXPECT_FALSE(dialog.scbMiddle->verticalScrollBar()->isVisible());
+        } else {
+            EXPECT_LT(dialog.minimumHeight(), dialog.maximumHeight());
+            EXPECT_TRUE(dialog.scbMiddle->verticalScrollBar()->isVisible());
         }
         Stop();
     }
